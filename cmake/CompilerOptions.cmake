@@ -1,0 +1,13 @@
+# Schedules are compared as exact doubles: no contraction into fused
+# multiply-add, no fast-math reassociation, on every target.
+add_library(brennic_options INTERFACE)
+target_compile_options(brennic_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+  -ffp-contract=off -fno-fast-math)
+target_include_directories(brennic_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+if(BRENNIC_SANITIZE)
+  target_compile_options(brennic_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(brennic_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/dive_plan.h"
+#include "settings/planner_settings.h"
+
+namespace brennic {
+
+enum class PlanVariant { open_circuit, closed_circuit };
+
+// What plan assembly reads of a plan page: its variant, its two lists and
+// the texts of its three surface-interval boxes (days, hours, minutes).
+struct PlanPage {
+  PlanVariant variant = PlanVariant::open_circuit;
+  std::vector<std::string> level_lines;
+  std::vector<std::string> deco_lines;
+  std::string si_days = "-";
+  std::string si_hours = "-";
+  std::string si_minutes = "-";
+};
+
+struct PlanSnapshots {
+  TissueSnapshot* tissue_in = nullptr;
+  TissueSnapshot* tissue_out = nullptr;
+};
+
+// A refused plan: shown with caption "ERROR" and the stop icon.
+struct PlanFailure {
+  std::string caption = "ERROR";
+  std::string text;
+};
+
+// Fills `plan` from the page, settings and rate lines. On a refused plan
+// returns false with the text in `failure`; records already attached stay
+// in `plan` until the next release_plan.
+bool build_plan(DivePlan& plan, const PlanPage& page, const PlannerSettings& settings,
+                const RateLines& rate_lines, PlanSnapshots snapshots, PlanFailure& failure);
+
+// days × 1440 + hours × 60 + minutes; -1 when any text is empty or holds "-".
+int surface_interval_minutes(const PlanPage& page);
+
+// Barometric pressure at an elevation (feet, or metres when metric), in depth units.
+double surface_pressure(double elevation, bool metric, double units_per_atm);
+
+}  // namespace brennic
