@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/bubble_radius.h"
+#include "engine/compartment_tables.h"
+#include "engine/deco_engine.h"
+#include "engine/engine_limits.h"
+#include "engine/gas_equations.h"
+#include "results/schedule_row.h"
+
+namespace brennic {
+
+namespace {
+
+constexpr double kPascalPerAtm = 101325.0;
+constexpr double kAtmPerPascal = 9.869232667160129e-06;
+
+}  // namespace
+
+void DecoEngine::surface_phase_volume_times() {
+  const double surface_n2 = (barometric_pressure - water_vapour_pressure) * 0.79;
+  for (int i = 0; i < kCompartments; ++i) {
+    const double he = state.p_he[i];
+    const double n2 = state.p_n2[i];
+    const double k_he_i = k_he[i];
+    const double k_n2_i = k_n2[i];
+    if (n2 > surface_n2) {
+      state.phase_volume_time[i] =
+          ((n2 - surface_n2) / k_n2_i + he / k_he_i) / ((he + n2) - surface_n2);
+    } else if (he + n2 >= surface_n2) {
+      const double decay = std::log((surface_n2 - n2) / he) / (k_n2_i - k_he_i);
+      const double e_he = std::exp(-(k_he_i * decay));
+      const double e_n2 = std::exp(-(k_n2_i * decay));
+      const double integral =
+          ((n2 - surface_n2) / k_n2_i) * (1.0 - e_n2) + (he / k_he_i) * (1.0 - e_he);
+      state.phase_volume_time[i] = integral / ((he + n2) - surface_n2);
+    } else {
+      state.phase_volume_time[i] = 0;
+    }
+  }
+}
+
+bool DecoEngine::relax_gradients(double deco_time) {
+  const double gamma = surface_tension_gamma;
+  const double gamma_c = skin_compression_gamma_c;
+  const double lambda_pa = (crit_volume_lambda * 0.030303030303030304) * kPascalPerAtm;
+  const double u = 1.0 / units_per_atm;
+  auto relaxed = [&](double g_init, double adj_crush, double t, double& g_allow) {
+    const double g_pa = (g_init * u) * kPascalPerAtm;
+    const double ac_pa = (adj_crush * u) * kPascalPerAtm;
+    const double b = g_pa + (gamma * lambda_pa) / (t * gamma_c);
+    const double c = (((ac_pa * lambda_pa) * gamma) * gamma) / ((t * gamma_c) * gamma_c);
+    const double discriminant = b * b - c * 4.0;
+    if (!(discriminant >= 0)) return false;
+    g_allow = ((std::sqrt(discriminant) + b) * 0.5 * units_per_atm) * kAtmPerPascal;
+    return true;
+  };
+  bool solvable = true;
+  for (int i = 0; i < kCompartments && solvable; ++i) {
+    const double t = state.phase_volume_time[i] + deco_time;
+    solvable = relaxed(state.g_init_he[i], state.adj_crush_he[i], t, state.g_allow_he[i]);
+  }
+  for (int i = 0; i < kCompartments && solvable; ++i) {
+    const double t = state.phase_volume_time[i] + deco_time;
+    solvable = relaxed(state.g_init_n2[i], state.adj_crush_n2[i], t, state.g_allow_n2[i]);
+  }
+  if (solvable) return true;
+  return fail("The critical volume calculation has no solution for this plan - check the plan "
+              "and settings.");
+}
+
+void DecoEngine::boyle_compensation(double first_stop, double stop_depth, double step) {
+  const double next = stop_depth - step;
+  const double p_first = (altitude_offset + barometric_pressure) + first_stop;
+  double p_next = barometric_pressure + next;
+  if (next > 0) p_next = p_next + altitude_offset;
+  if (p_first == p_next) {
+    state.g_deco_he = state.g_allow_he;
+    state.g_deco_n2 = state.g_allow_n2;
+    return;
+  }
+  const double gamma2 = surface_tension_gamma * 2.0;
+  const double u = 1.0 / units_per_atm;
+  const double p_first_pa = (u * p_first) * kPascalPerAtm;
+  const double p_next_pa = (u * p_next) * kPascalPerAtm;
+  const double ratio = p_first_pa / p_next_pa;
+  const double expansion = std::pow(ratio, 0.3333333333333333);
+  auto compensated = [&](double g_allow) {
+    const double r1 = gamma2 / ((g_allow / units_per_atm) * kPascalPerAtm);
+    const double c = ((gamma2 / r1 + p_first_pa) * (r1 * r1)) * r1;
+    const double r2 = solve_bubble_radius(p_next_pa, surface_tension_gamma * -2.0, c, r1,
+                                          expansion * r1);
+    return ((gamma2 / r2) * kAtmPerPascal) * units_per_atm;
+  };
+  for (int i = 0; i < kCompartments; ++i) state.g_deco_he[i] = compensated(state.g_allow_he[i]);
+  for (int i = 0; i < kCompartments; ++i) state.g_deco_n2[i] = compensated(state.g_allow_n2[i]);
+
+  const double x = p_next / units_per_atm;
+  if (vpm_be.vpm_be_active && x < 3.0) {
+    const double j =
+        max_depth_penalty +
+        std::min((vpm_be.vpm_be_time_factor + vpm_be.vpm_be_stop_factor) * 0.15, 0.2);
+    const double factor = j * ((x - 1.0) * 0.5) + (1.0 - j);
+    for (double& g : state.g_deco_n2) g = g * factor;
+    for (double& g : state.g_deco_he) g = g * factor;
+  }
+}
+
+bool DecoEngine::level_check(double first_stop, double depth, double step,
+                             double minutes_available, const PlanSegment& level, bool& too_short) {
+  if (vpm_b) boyle_compensation(first_stop, depth, step);
+  const double m = min_stop_time;
+  double v = std::trunc(run_time / m) * m + m;
+  if (std::fabs(v - run_time) < 0.01) v = m + v;
+  double stop = v - run_time;
+  double increment = stop;
+  const double next = depth - step;
+  const double limit = minutes_available * 1.1;
+
+  const int saved_mix = current_mix;
+  current_mix = level.mix + 1;
+  const InspiredGas gas = inspired_pressures((altitude_offset + barometric_pressure) + depth, 0.0);
+  current_mix = saved_mix;
+
+  const CompartmentArray& g_he = vpm_b ? state.g_deco_he : state.g_allow_he;
+  const CompartmentArray& g_n2 = vpm_b ? state.g_deco_n2 : state.g_allow_n2;
+  CompartmentArray he = state.p_he;
+  CompartmentArray n2 = state.p_n2;
+  for (;;) {
+    double ceiling = -HUGE_VAL;
+    for (int i = 0; i < kCompartments; ++i) {
+      he[i] = haldane_tension(he[i], gas.he, k_he[i], increment);
+      n2[i] = haldane_tension(n2[i], gas.n2, k_n2[i], increment);
+      ceiling = std::max(ceiling, compartment_ceiling(he[i], n2[i], g_he[i], g_n2[i]));
+    }
+    if (!(ceiling > next)) break;
+    // Once the stop is longer than the level allows, the answer cannot change.
+    if (limit < std::trunc(stop)) break;
+    if (std::isnan(ceiling)) return fail(kNotANumberMessage);
+    if (!(stop <= kMaxStopMinutes)) {
+      return fail("The level at " + depth_text(depth) +
+                  " needs more than 3000 minutes of decompression - check the plan.");
+    }
+    stop = stop + m;
+    increment = m;
+  }
+  too_short = limit < std::trunc(stop);
+  return true;
+}
+
+}  // namespace brennic
