@@ -4,10 +4,13 @@
 #include <QVariant>
 
 namespace brennic {
+namespace {
 
 QString numbered_name(const char* prefix, int n) {
   return QString::fromLatin1(prefix) + QString::number(n);
 }
+
+}  // namespace
 
 std::vector<std::string> read_numbered_values(const QSettings& store, const char* prefix) {
   std::vector<std::string> lines;

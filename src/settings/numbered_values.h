@@ -10,8 +10,6 @@ namespace brennic {
 // A series of string values "<prefix>0" .. "<prefix>9" holding one list.
 inline constexpr int kSeriesLength = 10;
 
-QString numbered_name(const char* prefix, int n);
-
 // The series in order, up to the first missing, empty or non-string value.
 std::vector<std::string> read_numbered_values(const QSettings& store, const char* prefix);
 

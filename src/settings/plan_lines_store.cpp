@@ -25,7 +25,6 @@ void append(std::vector<std::string>& list, std::vector<std::string> stored) {
 void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
                      const std::vector<std::string>& deco_lines) {
   const auto store = open_settings_store();
-  if (store->status() != QSettings::NoError) return;
   const LinePrefixes prefixes = prefixes_of(variant);
   write_numbered_values(*store, prefixes.level, level_lines);
   write_numbered_values(*store, prefixes.deco, deco_lines);
@@ -35,7 +34,6 @@ void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_
 void load_plan_lines(PlanVariant variant, std::vector<std::string>& level_lines,
                      std::vector<std::string>& deco_lines) {
   const auto store = open_settings_store();
-  if (store->status() != QSettings::NoError) return;
   const LinePrefixes prefixes = prefixes_of(variant);
   append(level_lines, read_numbered_values(*store, prefixes.level));
   append(deco_lines, read_numbered_values(*store, prefixes.deco));

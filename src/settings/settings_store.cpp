@@ -37,20 +37,16 @@ void fill_defaults(RateLines& rate_lines) {
 bool load_settings(PlannerSettings& settings, RateLines& rate_lines) {
   rate_lines.ascent_lines.clear();
   rate_lines.descent_lines.clear();
-  bool loaded = false;
   const auto store = open_settings_store();
-  if (store->status() == QSettings::NoError) {
-    loaded = load_block(*store, settings);
-    rate_lines.ascent_lines = read_numbered_values(*store, kAscentPrefix);
-    rate_lines.descent_lines = read_numbered_values(*store, kDescentPrefix);
-  }
+  const bool loaded = load_block(*store, settings);
+  rate_lines.ascent_lines = read_numbered_values(*store, kAscentPrefix);
+  rate_lines.descent_lines = read_numbered_values(*store, kDescentPrefix);
   fill_defaults(rate_lines);
   return loaded;
 }
 
 void save_settings(const PlannerSettings& settings, const RateLines& rate_lines) {
   const auto store = open_settings_store();
-  if (store->status() != QSettings::NoError) return;
   const SettingsBlock block = to_block(settings);
   store->setValue(QString::fromLatin1(kBlockName),
                   QByteArray(reinterpret_cast<const char*>(block.data()), kSettingsBlockSize));

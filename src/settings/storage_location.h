@@ -21,7 +21,8 @@ void set_application_identity();
 // BRENNIC_HOME/Brennic.ini when the variable is set, else the native store.
 std::unique_ptr<QSettings> open_settings_store();
 
-// BRENNIC_HOME when set, else the writable application data location.
+// BRENNIC_HOME when set, else the writable application data location of
+// Kelvane/Brennic (the application identity is set first).
 QString data_folder();
 // Creates the data folder when missing; false when it cannot exist.
 bool make_data_folder();

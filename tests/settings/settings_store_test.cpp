@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "settings/numbered_values.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
@@ -223,14 +222,23 @@ TEST_F(SettingsStore, PlanLinesKeepTheirVariantWholeAndAppend) {
   EXPECT_EQ(deco_lines, Lines{"100 20ft"});
 }
 
-TEST_F(SettingsStore, UnreadableStoreKeepsDefaultsAndDefaultLines) {
-  write_bytes(path("Brennic.ini"), "[General]\nvpm_config=@ByteArray(\n[broken\n");
+TEST_F(SettingsStore, DamagedStoreServesWhatItCanUntilTheNextSaveRepairsIt) {
+  write_bytes(path("Brennic.ini"),
+              "[General]\nClimbLine_0=\"100-0, 20\"\nvpm_config=@ByteArray(\n[broken\n");
   ASSERT_NE(open_settings_store()->status(), QSettings::NoError);
   PlannerSettings settings;
   RateLines lines;
   EXPECT_FALSE(load_settings(settings, lines));
   expect_defaults(settings);
-  EXPECT_EQ(lines.ascent_lines, Lines{"500-0, 30"});
+  EXPECT_EQ(lines.ascent_lines, Lines{"100-0, 20"});
+  EXPECT_EQ(lines.descent_lines, Lines{"0-500, 50"});
+
+  settings.conservatism = 3;
+  save_settings(settings, lines);
+  ASSERT_EQ(open_settings_store()->status(), QSettings::NoError);
+  PlannerSettings loaded;
+  EXPECT_TRUE(load_settings(loaded, lines));
+  EXPECT_EQ(loaded.conservatism, 3);
 }
 
 TEST_F(SettingsStore, MissingHomeFolderIsCreatedOnSave) {
