@@ -35,8 +35,6 @@ void fill_defaults(RateLines& rate_lines) {
 }  // namespace
 
 bool load_settings(PlannerSettings& settings, RateLines& rate_lines) {
-  rate_lines.ascent_lines.clear();
-  rate_lines.descent_lines.clear();
   const auto store = open_settings_store();
   const bool loaded = load_block(*store, settings);
   rate_lines.ascent_lines = read_numbered_values(*store, kAscentPrefix);
