@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QSettings>
+
+namespace brennic {
+
+// A series of string values "<prefix>0" .. "<prefix>9" holding one list.
+inline constexpr int kSeriesLength = 10;
+
+// The series in order, up to the first missing, empty or non-string value.
+std::vector<std::string> read_numbered_values(const QSettings& store, const char* prefix);
+
+// Deletes the whole series, then writes the lines from 0 up to the first
+// empty one, at most kSeriesLength of them.
+void write_numbered_values(QSettings& store, const char* prefix, const std::vector<std::string>& lines);
+
+}  // namespace brennic

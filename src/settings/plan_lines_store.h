@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/plan_builder.h"
+
+namespace brennic {
+
+// Replaces the stored level and deco-gas lines of the page variant
+// ("OCLine_"/"OCDLine_" or "CCLine_"/"CCDLine_"), at most 10 of each.
+void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
+                     const std::vector<std::string>& deco_lines);
+
+// Appends the stored lines of the page variant to the two lists.
+void load_plan_lines(PlanVariant variant, std::vector<std::string>& level_lines,
+                     std::vector<std::string>& deco_lines);
+
+}  // namespace brennic

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "settings/plan_lines_store.h"
+#include "settings/settings_store.h"
+#include "settings/storage_location.h"
+#include "support/temp_home.h"
+
+namespace brennic {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SettingsStore : public testing::TempHome {
+ protected:
+  static void put(const QString& name, const QVariant& value) {
+    const auto store = open_settings_store();
+    store->setValue(name, value);
+    store->sync();
+  }
+
+  static bool stored(const QString& name) { return open_settings_store()->contains(name); }
+
+  static QByteArray block_bytes(const PlannerSettings& settings) {
+    const SettingsBlock block = to_block(settings);
+    return QByteArray(reinterpret_cast<const char*>(block.data()), kSettingsBlockSize);
+  }
+
+  static void expect_defaults(const PlannerSettings& settings) {
+    EXPECT_EQ(block_bytes(settings), block_bytes(PlannerSettings{}));
+  }
+};
+
+TEST_F(SettingsStore, FirstRunGivesDefaultsAndTheNotice) {
+  PlannerSettings settings;
+  RateLines lines;
+  lines.ascent_lines = {"300-0, 20", "20-0, 10"};
+  EXPECT_FALSE(load_settings(settings, lines));
+  expect_defaults(settings);
+  EXPECT_EQ(lines.ascent_lines, Lines{"500-0, 30"});
+  EXPECT_EQ(lines.descent_lines, Lines{"0-500, 50"});
+}
+
+TEST_F(SettingsStore, BlockAndRateLinesRoundTripThroughTheIniFile) {
+  PlannerSettings saved;
+  saved.conservatism = 4;
+  saved.last_dive_elevation = 1500;
+  saved.bottom_rmv = 19.8217929;
+  saved.reserved[50] = 7;
+  RateLines saved_lines;
+  saved_lines.ascent_lines = {"200-60, 30", "60-0, 10"};
+  saved_lines.descent_lines = {"0-200, 60"};
+  save_settings(saved, saved_lines);
+
+  EXPECT_TRUE(QFileInfo::exists(path("Brennic.ini")));
+  const QVariant raw = open_settings_store()->value("vpm_config");
+  EXPECT_EQ(raw.typeId(), QMetaType::QByteArray);
+  EXPECT_EQ(raw.toByteArray(), block_bytes(saved));
+  EXPECT_EQ(open_settings_store()->value("ClimbLine_1").toString(), "60-0, 10");
+
+  PlannerSettings loaded;
+  RateLines loaded_lines;
+  EXPECT_TRUE(load_settings(loaded, loaded_lines));
+  EXPECT_EQ(block_bytes(loaded), block_bytes(saved));
+  EXPECT_EQ(loaded_lines.ascent_lines, saved_lines.ascent_lines);
+  EXPECT_EQ(loaded_lines.descent_lines, saved_lines.descent_lines);
+}
+
+TEST_F(SettingsStore, BlockOfAnyOtherSizeOrTypeIsIgnoredWhole) {
+  PlannerSettings changed;
+  changed.conservatism = 5;
+  const QByteArray good = block_bytes(changed);
+  const QVariant refused[] = {
+      QVariant(good.left(287)),
+      QVariant(good + QByteArray(1, '\0')),
+      QVariant(QByteArray()),
+      QVariant(QString::fromLatin1(good.toHex())),  // a string edited by hand
+      QVariant(288),
+  };
+  put("ClimbLine_0", QString("100-0, 20"));
+  for (const QVariant& value : refused) {
+    put("vpm_config", value);
+    PlannerSettings settings;
+    RateLines lines;
+    EXPECT_FALSE(load_settings(settings, lines)) << value.typeName();
+    expect_defaults(settings);
+    EXPECT_EQ(lines.ascent_lines, Lines{"100-0, 20"}) << "rate lines are read all the same";
+  }
+}
+
+TEST_F(SettingsStore, BlockWithUnsafeValuesIsRefusedWhole) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::function<void(PlannerSettings&)> unsafe[] = {
+      [](PlannerSettings& s) { s.min_stop_index = 4; },
+      [](PlannerSettings& s) { s.min_stop_index = -1; },
+      [](PlannerSettings& s) { s.conservatism = 6; },
+      [](PlannerSettings& s) { s.conservatism = -1; },
+      [](PlannerSettings& s) { s.model = 3; },
+      [](PlannerSettings& s) { s.depth_unit = 2; },
+      [](PlannerSettings& s) { s.volume_unit = -1; },
+      [](PlannerSettings& s) { s.water_type = 2; },
+      [](PlannerSettings& s) { s.setpoint_unit = 2; },
+      [nan](PlannerSettings& s) { s.stop_step = nan; },
+      [inf](PlannerSettings& s) { s.bottom_rmv = inf; },
+      [inf](PlannerSettings& s) { s.descent_setpoint = -inf; },
+      [nan](PlannerSettings& s) { s.max_depth_o2 = nan; },
+  };
+  for (std::size_t i = 0; i < std::size(unsafe); ++i) {
+    PlannerSettings stored;
+    stored.narcotic_o2 = 1;
+    unsafe[i](stored);
+    put("vpm_config", block_bytes(stored));
+    PlannerSettings settings;
+    RateLines lines;
+    EXPECT_FALSE(load_settings(settings, lines)) << "case " << i;
+    expect_defaults(settings);
+  }
+}
+
+TEST_F(SettingsStore, BlockAtTheEdgesOfTheAllowedValuesIsTaken) {
+  PlannerSettings stored;
+  stored.min_stop_index = 3;
+  stored.conservatism = 0;
+  stored.model = 2;
+  stored.depth_unit = 1;
+  stored.metric = 1;
+  stored.volume_unit = 1;
+  stored.water_type = 1;
+  stored.setpoint_unit = 1;
+  put("vpm_config", block_bytes(stored));
+  PlannerSettings settings;
+  RateLines lines;
+  EXPECT_TRUE(load_settings(settings, lines));
+  EXPECT_EQ(block_bytes(settings), block_bytes(stored));
+}
+
+TEST_F(SettingsStore, SeriesEndsAtTheFirstMissingEmptyOrNonTextValue) {
+  put("ClimbLine_0", QString("300-100, 30"));
+  put("ClimbLine_1", QString("100-20, 20"));
+  put("ClimbLine_3", QString("20-0, 10"));
+  put("SinkLine_0", QString("0-100, 60"));
+  put("SinkLine_1", QString());
+  put("SinkLine_2", QString("100-200, 40"));
+  PlannerSettings settings;
+  RateLines lines;
+  load_settings(settings, lines);
+  EXPECT_EQ(lines.ascent_lines, (Lines{"300-100, 30", "100-20, 20"}));
+  EXPECT_EQ(lines.descent_lines, Lines{"0-100, 60"});
+
+  put("OCLine_0", QString("150, 20, 18/35"));
+  put("OCLine_1", QByteArray("60, 10, 18/35"));
+  Lines level_lines;
+  Lines deco_lines;
+  load_plan_lines(PlanVariant::open_circuit, level_lines, deco_lines);
+  EXPECT_EQ(level_lines, Lines{"150, 20, 18/35"});
+  EXPECT_TRUE(deco_lines.empty());
+}
+
+TEST_F(SettingsStore, ShrunkListLeavesNoStaleValues) {
+  RateLines lines;
+  lines.ascent_lines = {"400-300, 30", "300-200, 30", "200-100, 20", "100-0, 10"};
+  save_settings(PlannerSettings{}, lines);
+  ASSERT_TRUE(stored("ClimbLine_3"));
+  lines.ascent_lines = {"400-100, 30", "100-0, 10"};
+  save_settings(PlannerSettings{}, lines);
+  EXPECT_TRUE(stored("ClimbLine_1"));
+  EXPECT_FALSE(stored("ClimbLine_2"));
+  EXPECT_FALSE(stored("ClimbLine_3"));
+
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30", "60, 10, 15/30, OC"},
+                  {"50/10 21m", "100 6m"});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
+  EXPECT_TRUE(stored("CCLine_0"));
+  EXPECT_FALSE(stored("CCLine_1"));
+  EXPECT_FALSE(stored("CCDLine_0"));
+  EXPECT_FALSE(stored("CCDLine_1"));
+}
+
+TEST_F(SettingsStore, AtMostTenLinesPerSeriesUpToTheFirstEmptyOne) {
+  Lines eleven;
+  for (int n = 0; n < 11; ++n) eleven.push_back(std::to_string(10 * n) + ", 5, 21");
+  save_plan_lines(PlanVariant::open_circuit, eleven, {"50", "", "100"});
+  EXPECT_TRUE(stored("OCLine_9"));
+  EXPECT_FALSE(stored("OCLine_10"));
+  EXPECT_TRUE(stored("OCDLine_0"));
+  EXPECT_FALSE(stored("OCDLine_1"));
+  EXPECT_FALSE(stored("OCDLine_2"));
+
+  Lines level_lines;
+  Lines deco_lines;
+  load_plan_lines(PlanVariant::open_circuit, level_lines, deco_lines);
+  EXPECT_EQ(level_lines, Lines(eleven.begin(), eleven.begin() + 10));
+  EXPECT_EQ(deco_lines, Lines{"50"});
+}
+
+TEST_F(SettingsStore, PlanLinesKeepTheirVariantWholeAndAppend) {
+  const Lines oc_levels = {"150, 20, 18/35", "60, 10, 18/35"};
+  const Lines cc_levels = {"150.5, 120.5, 10.5/70.5, 1.30"};  // longer than 23 characters
+  save_plan_lines(PlanVariant::open_circuit, oc_levels, {"50/10 21m", "100 6m"});
+  save_plan_lines(PlanVariant::closed_circuit, cc_levels, {"100 20ft"});
+
+  Lines level_lines = {"kept"};
+  Lines deco_lines;
+  load_plan_lines(PlanVariant::open_circuit, level_lines, deco_lines);
+  EXPECT_EQ(level_lines, (Lines{"kept", "150, 20, 18/35", "60, 10, 18/35"}));
+  EXPECT_EQ(deco_lines, (Lines{"50/10 21m", "100 6m"}));
+
+  level_lines.clear();
+  deco_lines.clear();
+  load_plan_lines(PlanVariant::closed_circuit, level_lines, deco_lines);
+  EXPECT_EQ(level_lines, cc_levels);
+  EXPECT_EQ(deco_lines, Lines{"100 20ft"});
+}
+
+TEST_F(SettingsStore, DamagedStoreServesWhatItCanUntilTheNextSaveRepairsIt) {
+  write_bytes(path("Brennic.ini"),
+              "[General]\nClimbLine_0=\"100-0, 20\"\nvpm_config=@ByteArray(\n[broken\n");
+  ASSERT_NE(open_settings_store()->status(), QSettings::NoError);
+  PlannerSettings settings;
+  RateLines lines;
+  EXPECT_FALSE(load_settings(settings, lines));
+  expect_defaults(settings);
+  EXPECT_EQ(lines.ascent_lines, Lines{"100-0, 20"});
+  EXPECT_EQ(lines.descent_lines, Lines{"0-500, 50"});
+
+  settings.conservatism = 3;
+  save_settings(settings, lines);
+  ASSERT_EQ(open_settings_store()->status(), QSettings::NoError);
+  PlannerSettings loaded;
+  EXPECT_TRUE(load_settings(loaded, lines));
+  EXPECT_EQ(loaded.conservatism, 3);
+}
+
+TEST_F(SettingsStore, MissingHomeFolderIsCreatedOnSave) {
+  use_home(path("not/yet/there"));
+  save_settings(PlannerSettings{}, RateLines{});
+  EXPECT_TRUE(QFileInfo::exists(path("not/yet/there/Brennic.ini")));
+  PlannerSettings settings;
+  RateLines lines;
+  EXPECT_TRUE(load_settings(settings, lines));
+}
+
+// Without BRENNIC_HOME the native store and the application data folder
+// serve; both are redirected into the temporary folder first.
+TEST_F(SettingsStore, WithoutHomeTheNativeStoreAndDataFolderServe) {
+#ifndef Q_OS_LINUX
+  GTEST_SKIP() << "redirecting the native store is checked on Linux";
+#endif
+  qunsetenv(kHomeVariable);
+  const testing::EnvironmentGuard data_home("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("config"));
+
+  const auto store = open_settings_store();
+  ASSERT_EQ(store->fileName(), path("config/Kelvane/Brennic.conf"));
+  ASSERT_EQ(data_folder(), path("data/Kelvane/Brennic"));
+  EXPECT_EQ(tissue_file_path(), path("data/Kelvane/Brennic/vpm_tissue.data"));
+  EXPECT_EQ(log_file_path(), path("data/Kelvane/Brennic/vpm_log.uni"));
+
+  PlannerSettings saved;
+  saved.model = 2;
+  save_settings(saved, RateLines{});
+  PlannerSettings loaded;
+  RateLines lines;
+  EXPECT_TRUE(load_settings(loaded, lines));
+  EXPECT_EQ(loaded.model, 2);
+  EXPECT_TRUE(QFileInfo::exists(path("config/Kelvane/Brennic.conf")));
+  EXPECT_TRUE(make_data_folder());
+  EXPECT_TRUE(QFileInfo(path("data/Kelvane/Brennic")).isDir());
+}
+
+}  // namespace
+}  // namespace brennic
