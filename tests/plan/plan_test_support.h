@@ -1,0 +1,104 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "plan/dive_plan.h"
+#include "plan/plan_builder.h"
+
+namespace brennic::test {
+
+// Everything build_plan reads, with the defaults of a fresh install.
+struct PlanInput {
+  PlanPage page;
+  PlannerSettings settings;
+  RateLines rates;
+};
+
+inline PlanInput open_circuit(std::vector<std::string> levels, std::vector<std::string> deco = {}) {
+  PlanInput input;
+  input.page.level_lines = std::move(levels);
+  input.page.deco_lines = std::move(deco);
+  return input;
+}
+
+inline PlanInput closed_circuit(std::vector<std::string> levels, std::vector<std::string> deco = {}) {
+  PlanInput input = open_circuit(std::move(levels), std::move(deco));
+  input.page.variant = PlanVariant::closed_circuit;
+  return input;
+}
+
+struct Built {
+  bool ok = false;
+  std::unique_ptr<DivePlan> plan = std::make_unique<DivePlan>();
+  PlanFailure failure;
+  TissueSnapshot tissue_in;
+  TissueSnapshot tissue_out;
+};
+
+inline std::unique_ptr<Built> build(const PlanInput& input) {
+  auto built = std::make_unique<Built>();
+  built->ok = build_plan(*built->plan, input.page, input.settings, input.rates,
+                         {&built->tissue_in, &built->tissue_out}, built->failure);
+  return built;
+}
+
+// The failure text of a refused plan ("" when the plan was built).
+inline std::string failure_of(const PlanInput& input) {
+  const auto built = build(input);
+  if (built->ok) return "";
+  EXPECT_EQ(built->failure.caption, "ERROR");
+  return built->failure.text;
+}
+
+// A leg as the tests spell it.
+struct Leg {
+  SegmentKind kind;
+  double from;
+  double to;
+  double rate;
+  double stop_step;
+  int mix;
+  double setpoint;
+  double end_run_time;
+  bool operator==(const Leg&) const = default;
+};
+
+inline Leg travel(double from, double to, double rate, int mix, double setpoint = 0.0) {
+  return {SegmentKind::travel, from, to, rate, 0.0, mix, setpoint, 0.0};
+}
+inline Leg level(double depth, double end_run_time, int mix, double setpoint = 0.0) {
+  return {SegmentKind::level, depth, depth, 0.0, 0.0, mix, setpoint, end_run_time};
+}
+inline Leg ascent(double from, double to, double rate, double stop_step, int mix, double setpoint = 0.0) {
+  return {SegmentKind::ascent_leg, from, to, rate, stop_step, mix, setpoint, 0.0};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Leg& leg) {
+  static const char* const kinds[] = {"travel", "level", "ascent"};
+  return out << kinds[static_cast<int>(leg.kind)] << " " << leg.from << "->" << leg.to << " rate " << leg.rate
+             << " step " << leg.stop_step << " mix " << leg.mix << " sp " << leg.setpoint << " ert "
+             << leg.end_run_time;
+}
+
+inline std::vector<Leg> legs_of(const DivePlan& plan) {
+  std::vector<Leg> legs;
+  for (int i = 0; i < plan.segment_count; ++i) {
+    const PlanSegment& s = plan.segments[static_cast<std::size_t>(i)];
+    legs.push_back({s.kind, s.from_depth, s.to_depth, s.rate, s.stop_step, s.mix, s.setpoint, s.end_run_time});
+  }
+  return legs;
+}
+
+// The legs of a plan that must build.
+inline std::vector<Leg> legs_of(const PlanInput& input) {
+  const auto built = build(input);
+  EXPECT_TRUE(built->ok) << built->failure.text;
+  return legs_of(*built->plan);
+}
+
+}  // namespace brennic::test
