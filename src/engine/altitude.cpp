@@ -4,6 +4,7 @@
 #include "engine/compartment_tables.h"
 #include "engine/deco_engine.h"
 #include "engine/gas_equations.h"
+#include "plan/plan_builder.h"
 
 namespace brennic {
 
@@ -14,19 +15,11 @@ double sea_level_pressure(bool imperial, bool fresh_water) {
   return fresh_water ? 10.337 : 10.078;
 }
 
-// TODO(merge): share with the plan's surface_pressure.
-double pressure_at_elevation(double elevation, bool imperial, double sea_level) {
-  const double h = imperial ? elevation * 0.00030480000000121917 : elevation * 0.001;
-  const double g = (h * 6369.0) / (h + 6369.0);
-  const double t = 288.15 - g * 6.5;
-  return std::exp(std::log(288.15 / t) * -5.255876113278518) * sea_level;
-}
-
 }  // namespace
 
 void DecoEngine::set_barometric_pressure(double elevation) {
   barometric_pressure =
-      pressure_at_elevation(elevation, imperial, sea_level_pressure(imperial, fresh_water));
+      surface_pressure(elevation, !imperial, sea_level_pressure(imperial, fresh_water));
 }
 
 void DecoEngine::acclimatise_to_elevation(const AltitudeInfo& altitude) {

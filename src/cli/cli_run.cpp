@@ -1,0 +1,141 @@
+#include "cli/cli_run.h"
+
+#include <QString>
+
+#include "app/calc_flow.h"
+#include "app/save_flow.h"
+#include "cli/cli_options.h"
+#include "cli/plan_output.h"
+#include "cli/settings_fields.h"
+#include "settings/dive_log.h"
+#include "settings/settings_store.h"
+#include "settings/tissue_file.h"
+
+namespace brennic {
+
+namespace {
+
+struct Inputs {
+  PlannerSettings settings;
+  RateLines rate_lines;
+  TissueSnapshot tissue_in{};
+  PlanPage page;
+};
+
+// Splits "D:H:M" into the three surface-interval texts.
+bool read_surface_interval(const std::string& text, PlanPage& page) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos || text.find(':', second + 1) != std::string::npos) return false;
+  page.si_days = text.substr(0, first);
+  page.si_hours = text.substr(first + 1, second - first - 1);
+  page.si_minutes = text.substr(second + 1);
+  return true;
+}
+
+std::string apply_settings_options(const CliOptions& o, Inputs& in) {
+  for (const std::string& assignment : o.sets) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) return "--set expects FIELD=VALUE, got \"" + assignment + "\"";
+    std::string problem =
+        set_settings_field(in.settings, std::string_view(assignment).substr(0, equals),
+                           std::string_view(assignment).substr(equals + 1));
+    if (!problem.empty()) return problem;
+  }
+  if (o.ascent.size() > kMaxRateLines || o.descent.size() > kMaxRateLines) {
+    return "at most " + std::to_string(kMaxRateLines) + " --ascent and " +
+           std::to_string(kMaxRateLines) + " --descent lines";
+  }
+  if (!o.ascent.empty()) in.rate_lines.ascent_lines = o.ascent;
+  if (!o.descent.empty()) in.rate_lines.descent_lines = o.descent;
+  return {};
+}
+
+// Settings, rate lines, snapshot and page: from the store unless --defaults.
+std::string gather_inputs(const CliOptions& o, Inputs& in) {
+  if (!o.defaults) load_settings(in.settings, in.rate_lines);
+  std::string problem = apply_settings_options(o, in);
+  if (!problem.empty()) return problem;
+  if (!o.tissue_in.empty()) {
+    read_snapshot_file(QString::fromStdString(o.tissue_in), in.tissue_in);
+  } else if (!o.defaults) {
+    read_tissue_file(in.tissue_in);
+  }
+  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
+  in.page.level_lines = o.levels;
+  in.page.deco_lines = o.decos;
+  if (!read_surface_interval(o.si, in.page)) return "--si expects D:H:M, got \"" + o.si + "\"";
+  return {};
+}
+
+}  // namespace
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CliOptions options;
+  std::string help;
+  std::string problem;
+  switch (parse_cli_options(argc, argv, options, help, problem)) {
+    case ParseOutcome::help_shown:
+      out << help;
+      return kExitSchedule;
+    case ParseOutcome::usage_error:
+      err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
+      return kExitUsage;
+    case ParseOutcome::run:
+      break;
+  }
+  Inputs in;
+  problem = gather_inputs(options, in);
+  if (!problem.empty()) {
+    err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
+    return kExitUsage;
+  }
+
+  CliResult result;
+  if (options.log && options.levels.empty() && !options.save) {
+    result.log = read_log();
+    out << *result.log;
+    return kExitSchedule;
+  }
+
+  DecoEngine engine;
+  DivePlan plan;
+  CalcState state;
+  TissueSnapshot tissue_out{};
+  const auto failure = run_calc({state, engine, plan, in.settings, in.rate_lines, in.page,
+                                 in.tissue_in, tissue_out});
+  result.ok = !failure;
+  if (failure) {
+    result.caption = failure->caption;
+    result.message = failure->text;
+  }
+  result.engine = &engine;
+  result.plan = &plan;
+  result.metric = in.settings.metric != 0;
+  result.min_stop_index = in.settings.min_stop_index;
+  result.with_report = options.report;
+
+  bool snapshot_written = true;
+  if (result.ok && !options.tissue_out.empty()) {
+    snapshot_written = write_snapshot_file(QString::fromStdString(options.tissue_out), tissue_out);
+  }
+  if (options.save) {
+    result.save_message = run_save({state, in.settings, in.rate_lines, in.tissue_in, tissue_out,
+                                    plan, in.page}).message;
+  }
+  if (options.log) result.log = read_log();
+
+  if (options.json) {
+    print_json(out, result);
+  } else {
+    print_text(out, result);
+    if (!result.ok) err << result.caption << ": " << result.message << '\n';
+  }
+  if (!snapshot_written) {
+    err << "brennic-cli: the snapshot could not be written to " << options.tissue_out << '\n';
+    return kExitPlanFailed;
+  }
+  return result.ok ? kExitSchedule : kExitPlanFailed;
+}
+
+}  // namespace brennic

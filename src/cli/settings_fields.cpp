@@ -1,0 +1,124 @@
+#include "cli/settings_fields.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace brennic {
+
+namespace {
+
+struct WholeField {
+  std::int32_t PlannerSettings::*member;
+  std::int32_t lowest;
+  std::int32_t highest;
+};
+struct ByteField {
+  std::uint8_t PlannerSettings::*member;
+};
+struct DoubleField {
+  double PlannerSettings::*member;
+};
+using Field = std::variant<WholeField, ByteField, DoubleField>;
+
+constexpr std::int32_t kAny = INT32_MAX;
+constexpr std::int32_t kAnyNegative = INT32_MIN;
+
+struct NamedField {
+  std::string_view name;
+  Field field;
+};
+
+const NamedField kFields[] = {
+    {"descent_setpoint", DoubleField{&PlannerSettings::descent_setpoint}},
+    {"last_dive_elevation", WholeField{&PlannerSettings::last_dive_elevation, kAnyNegative, kAny}},
+    {"depth_unit", WholeField{&PlannerSettings::depth_unit, 0, 1}},
+    {"metric", ByteField{&PlannerSettings::metric}},
+    {"volume_unit", WholeField{&PlannerSettings::volume_unit, 0, 1}},
+    {"min_stop_index", WholeField{&PlannerSettings::min_stop_index, 0, 3}},
+    {"conservatism", WholeField{&PlannerSettings::conservatism, 0, 5}},
+    {"dive_elevation", WholeField{&PlannerSettings::dive_elevation, kAnyNegative, kAny}},
+    {"hours_at_elevation", DoubleField{&PlannerSettings::hours_at_elevation}},
+    {"ascended_from", WholeField{&PlannerSettings::ascended_from, kAnyNegative, kAny}},
+    {"travel_hours", DoubleField{&PlannerSettings::travel_hours}},
+    {"average_elevation", WholeField{&PlannerSettings::average_elevation, kAnyNegative, kAny}},
+    {"extend_switch_stops", ByteField{&PlannerSettings::extend_switch_stops}},
+    {"o2_window", ByteField{&PlannerSettings::o2_window}},
+    {"all_mix_changes", ByteField{&PlannerSettings::all_mix_changes}},
+    {"switch_stop_shallow", DoubleField{&PlannerSettings::switch_stop_shallow}},
+    {"switch_stop_deep", DoubleField{&PlannerSettings::switch_stop_deep}},
+    {"stop_step", DoubleField{&PlannerSettings::stop_step}},
+    {"last_stop_oc", DoubleField{&PlannerSettings::last_stop_oc}},
+    {"last_stop_ccr", DoubleField{&PlannerSettings::last_stop_ccr}},
+    {"bottom_rmv", DoubleField{&PlannerSettings::bottom_rmv}},
+    {"deco_rmv", DoubleField{&PlannerSettings::deco_rmv}},
+    {"max_ppo2_rich", DoubleField{&PlannerSettings::max_ppo2_rich}},
+    {"max_ppo2_mid", DoubleField{&PlannerSettings::max_ppo2_mid}},
+    {"max_ppo2_lean", DoubleField{&PlannerSettings::max_ppo2_lean}},
+    {"max_depth_o2", DoubleField{&PlannerSettings::max_depth_o2}},
+    {"double_step_deep", ByteField{&PlannerSettings::double_step_deep}},
+    {"half_stop_deep", ByteField{&PlannerSettings::half_stop_deep}},
+    {"add_switch_time", ByteField{&PlannerSettings::add_switch_time}},
+    {"water_type", WholeField{&PlannerSettings::water_type, 0, 1}},
+    {"setpoint_unit", WholeField{&PlannerSettings::setpoint_unit, 0, 1}},
+    {"model", WholeField{&PlannerSettings::model, 0, 2}},
+    {"gauge_at_elevation", ByteField{&PlannerSettings::gauge_at_elevation}},
+    {"accel_mix_high", ByteField{&PlannerSettings::accel_mix_high}},
+    {"accel_mix_mid", ByteField{&PlannerSettings::accel_mix_mid}},
+    {"accel_mix_low", ByteField{&PlannerSettings::accel_mix_low}},
+    {"accelerate_stops", ByteField{&PlannerSettings::accelerate_stops}},
+    {"narcotic_o2", ByteField{&PlannerSettings::narcotic_o2}},
+};
+
+std::optional<long long> whole_number(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> decimal_number(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string range_text(long long lowest, long long highest) {
+  return std::to_string(lowest) + ".." + std::to_string(highest);
+}
+
+}  // namespace
+
+std::string set_settings_field(PlannerSettings& settings, std::string_view name,
+                               std::string_view value) {
+  for (const NamedField& named : kFields) {
+    if (named.name != name) continue;
+    const std::string what = "--set " + std::string(name) + ": ";
+    if (const auto* whole = std::get_if<WholeField>(&named.field)) {
+      const auto number = whole_number(value);
+      if (!number || *number < whole->lowest || *number > whole->highest) {
+        return what + "expected a whole number in " + range_text(whole->lowest, whole->highest);
+      }
+      settings.*(whole->member) = static_cast<std::int32_t>(*number);
+      if (name == "depth_unit") settings.metric = *number > 0 ? 1 : 0;
+    } else if (const auto* byte = std::get_if<ByteField>(&named.field)) {
+      const auto number = whole_number(value);
+      if (!number || (*number != 0 && *number != 1)) return what + "expected 0 or 1";
+      settings.*(byte->member) = static_cast<std::uint8_t>(*number);
+    } else {
+      const auto number = decimal_number(value);
+      if (!number) return what + "expected a decimal number";
+      settings.*(std::get<DoubleField>(named.field).member) = *number;
+    }
+    return {};
+  }
+  return "--set: unknown settings field \"" + std::string(name) + "\"";
+}
+
+}  // namespace brennic

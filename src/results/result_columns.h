@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "results/schedule_row.h"
+
+namespace brennic {
+
+// One column of the Dive Plan table; widths are in handheld pixels (a
+// 240-pixel-wide screen) and are scaled by whoever draws them.
+struct ResultColumn {
+  std::string heading;
+  int width = 0;
+  bool centred = true;
+};
+
+inline constexpr int kResultColumnCount = 8;
+using ResultColumns = std::array<ResultColumn, kResultColumnCount>;
+using ResultCells = std::array<std::string, kResultColumnCount>;
+
+// True for "1:00"; false for "0:30", "0:10" and "0:01".
+bool min_stop_is_whole_minute(int min_stop_index);
+
+// Headings by depth unit and breathing mode; the Stop and Run columns are
+// wider when stops are shown with seconds.
+ResultColumns result_columns(bool metric, int breathing_mode, bool whole_minute_stops);
+
+// "21/0" shows as "21": a helium part that reads as 0 is dropped.
+std::string clean_mix_text(const std::string& mix);
+
+// The texts of the eight columns for one row (the depth twice).
+ResultCells result_cells(const ScheduleRow& row);
+
+}  // namespace brennic
