@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "plan_test_support.h"
@@ -71,6 +72,16 @@ TEST(ClosedCircuit, TrailingUntimedLinesAreKept) {
   const Legs legs = legs_of(closed_circuit({"150, 20, 18/35, 1.30", "100, -, 32, OC"}));
   EXPECT_EQ(Legs(legs.begin() + 2, legs.end()),
             (Legs{ascent(150, 100, -30, 10, 0, 1.3), ascent(100, 0, -30, 10, 1, -1.0)}));
+}
+
+TEST(ClosedCircuit, WaypointsMustFitBesideTheDecoGases) {
+  // Two waypoints (150 -> 100 and 100 -> surface) lie deeper than every gas.
+  std::vector<std::string> deco{"50"};
+  for (int depth = 1; depth <= 17; ++depth) deco.push_back("50 " + std::to_string(depth) + "ft");
+  const std::vector<std::string> levels{"150, 20, 50, 1.30", "100, -, 50, 1.10"};
+  EXPECT_EQ(test::failure_of(closed_circuit(levels, deco)), "");
+  deco.push_back("50 18ft");
+  EXPECT_EQ(test::failure_of(closed_circuit(levels, deco)), "Too many deco gases and ascent waypoints - at most 20");
 }
 
 }  // namespace

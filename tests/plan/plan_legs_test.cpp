@@ -78,6 +78,12 @@ TEST(FinalAscent, OneLegPerAscentBand) {
             (Legs{ascent(150, 100, -30, 10, 0), ascent(100, 40, -20, 10, 0), ascent(40, 0, -10, 10, 0)}));
 }
 
+TEST(FinalAscent, LastAscentBandEndsAtTheSurface) {
+  PlanInput input = open_circuit({"150, 20, 18/35"});
+  input.rates.ascent_lines = {"500-20, 30"};
+  EXPECT_EQ(legs_of(input).back(), ascent(150, 0, -30, 10, 0));
+}
+
 TEST(FinalAscent, LastStopAtTwiceTheStopSize) {
   PlanInput input = open_circuit({"100, 20, 21"});
   input.settings.last_stop_oc = 20.0;
