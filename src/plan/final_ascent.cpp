@@ -40,8 +40,9 @@ bool ends_on_last_gas(const PlanWork& work, const AscentState& state) {
   if (work.deco_gases.count == 0) return true;
   const DecoGas& last = work.deco_gases.back();
   if (state.mix != last.mix) return false;
-  const bool check_setpoint = work.closed_circuit && last.setpoint != kBailoutSetpoint;
-  return !check_setpoint || last.setpoint == state.setpoint;
+  // On a rebreather the setpoint counts too, a bail-out mark included: a
+  // bail-out onto the diluent itself must still switch to open circuit.
+  return !work.closed_circuit || last.setpoint == state.setpoint;
 }
 
 double leg_end(const PlanWork& work, const RateBand& band, int gas) {

@@ -67,6 +67,13 @@ TEST(ClosedCircuit, SetpointOfTheLastWaypointMustBeReached) {
                   ascent(90, 0, -30, 10, 0, 1.0)}));
 }
 
+TEST(ClosedCircuit, BailoutOnTheDiluentFromAShallowerDepthIsKept) {
+  // The loop's own mix as the bail-out gas: the ascent still leaves the loop at 100.
+  EXPECT_EQ(legs_of(closed_circuit({"150, 20, 18/35, 1.30", "100, -, 18/35, OC"})),
+            (Legs{travel(0, 150, 50, 0, 0.7), level(150, 20, 0, 1.3), ascent(150, 100, -30, 10, 0, 1.3),
+                  ascent(100, 0, -30, 10, 0, -1.0)}));
+}
+
 TEST(ClosedCircuit, TrailingUntimedLinesAreKept) {
   // Unlike open circuit, lines without time at the end still shape the ascent.
   const Legs legs = legs_of(closed_circuit({"150, 20, 18/35, 1.30", "100, -, 32, OC"}));
