@@ -16,3 +16,14 @@ if(BRENNIC_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(brennic_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# libFuzzer targets: every library is built with coverage instrumentation
+# and both sanitizers; the fuzz targets themselves link libFuzzer's main.
+if(BRENNIC_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "BRENNIC_BUILD_FUZZ needs clang++ (libFuzzer): use the fuzz preset")
+  endif()
+  target_compile_options(brennic_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(brennic_options INTERFACE -fsanitize=address,undefined)
+endif()
