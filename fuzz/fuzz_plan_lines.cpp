@@ -131,6 +131,7 @@ void check_plan(const DivePlan& plan) {
   require(plan.mix_count >= 1 && plan.mix_count <= kMaxMixes, "mix count within the table");
   require(plan.stop_step > 0.0, "stop size above 0");
   bool ascent_seen = false;
+  double ascent_depth = 0.0;
   for (int i = 0; i < plan.segment_count; ++i) {
     const PlanSegment& leg = plan.segments[static_cast<std::size_t>(i)];
     require(leg.mix >= 0 && leg.mix < plan.mix_count, "every leg breathes a mix of the table");
@@ -150,7 +151,10 @@ void check_plan(const DivePlan& plan) {
         require(leg.from_depth == leg.to_depth || leg.rate != 0.0, "a travel leg moves");
         break;
       case SegmentKind::ascent_leg:
+        require(!ascent_seen || leg.from_depth == ascent_depth, "final ascent legs follow each other");
+        require(leg.to_depth <= leg.from_depth, "the final ascent never goes down");
         ascent_seen = true;
+        ascent_depth = leg.to_depth;
         require(leg.rate < 0.0, "the final ascent rises");
         require(leg.stop_step > 0.0, "the final ascent has a stop size above 0");
         break;

@@ -93,11 +93,14 @@ bool add_final_ascent(PlanWork& work, DivePlan& plan, PlanFailure& failure) {
     const bool at_surface_band = band.to_depth <= 0.0;
     const bool finished = at_surface_band && ends_on_last_gas(work, state);
     if (!finished) {
-      leg.to_depth = leg_end(work, band, gas);
+      // Never deeper than the leg starts: from the surface (a last level at
+      // depth 0) no deco gas lies above.
+      leg.to_depth = std::min(leg_end(work, band, gas), state.depth);
       state.depth = leg.to_depth;
     }
     if (stop.depth > stop.stop_size) adjust_for_last_stop(stop, leg, state);
-    if (plan.segment_count >= kMaxSegments) return refuse_ascent(work, at_surface_band && !finished, failure);
+    const bool stuck_at_surface = !finished && leg.to_depth <= 0.0;
+    if (plan.segment_count >= kMaxSegments) return refuse_ascent(work, stuck_at_surface, failure);
     if (!attach_leg(plan, leg, failure)) return false;
     if (finished) return true;
   }

@@ -108,6 +108,16 @@ TEST(DecoGases, GasWithoutUsableDepthMakesThePlanUnusable) {
   EXPECT_EQ(test::failure_of(input), "Deco gas 99 is never in reach on the ascent - plan unusable");
 }
 
+TEST(DecoGases, AscentFromTheSurfaceNeverGoesDownToAGas) {
+  // A last level at depth 0 leaves no ascent on which a deco gas comes into
+  // reach; the final ascent must not descend to the gas's switch depth.
+  EXPECT_EQ(test::failure_of(open_circuit({"0, 20, 21"}, {"50"})),
+            "Deco gas 50 is never in reach on the ascent - plan unusable");
+  EXPECT_EQ(test::failure_of(open_circuit({"0, 20, 21"}, {"0"})),  // switches at any depth
+            "Deco gas 0 is never in reach on the ascent - plan unusable");
+  EXPECT_EQ(ascent_legs(open_circuit({"0, 20, 21"})), (Legs{ascent(0, 0, -30, 10, 0)}));
+}
+
 TEST(DecoGases, SwitchDepthsAtElevationUseTheGaugePressure) {
   PlanInput input = open_circuit({"150, 20, 18/35"}, {"50"});
   input.settings.dive_elevation = 10000;

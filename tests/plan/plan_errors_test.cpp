@@ -142,6 +142,13 @@ TEST(PlanLimits, LegTableHoldsForty) {
   EXPECT_EQ(failure_of(input), kTooManyLegsText);
 }
 
+TEST(PlanLimits, LegTableFilledOnTheAscentIsNotBlamedOnTheLastGas) {
+  // Twenty levels fill the leg table before the ascent reaches oxygen.
+  std::vector<std::string> levels;
+  for (int depth = 300; depth > 100; depth -= 10) levels.push_back(std::to_string(depth) + ", 2, 18/45");
+  EXPECT_EQ(failure_of(open_circuit(levels, {"50", "100"})), kTooManyLegsText);
+}
+
 TEST(PlanLimits, RefusedPlanKeepsWhatWasAttachedUntilReleased) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
   input.rates.ascent_lines = {"500-100, 30", "90-0, 10"};
