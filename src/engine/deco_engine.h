@@ -78,6 +78,7 @@ struct WalkState {
   double deco_start_time = 0.0;
   double cns = 0.0;
   double otu = 0.0;
+  int stop_count = 0;  // stops made so far in this pass
 };
 
 struct VpmBeState {

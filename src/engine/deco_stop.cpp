@@ -10,6 +10,7 @@
 namespace brennic {
 
 bool DecoEngine::make_stop(double stop_depth, double step) {
+  if (++walk.stop_count > kMaxStopsPerPass) return fail(kTooManyStopsMessage);
   double next = stop_depth - step;
   compute_ceiling();
 
@@ -73,6 +74,7 @@ bool DecoEngine::make_stop(double stop_depth, double step) {
                   " does not clear within 3000 minutes - check the deco gases, the last stop "
                   "depth and the stop size.");
     }
+    if (!(run_time <= kMaxRunMinutes)) return fail(kTooLongMessage);
     segment_time = min_stop_now;
     stop_time = stop_time + min_stop_now;
     run_time = run_time + min_stop_now;

@@ -163,6 +163,7 @@ bool ScheduleDriver::final_pass() {
   double depth = e_.ascent_legs[1].depth;
   walk.stops_made = false;
   walk.previous_stop_end = 0;
+  walk.stop_count = 0;
   e_.long_stop_seen = e_.deep_min_stop_time == 0.0;
   e_.min_stop_now = e_.min_stop_at(first_stop_);
   e_.previous_stop_done = 0;

@@ -10,6 +10,30 @@
 
 namespace brennic {
 
+namespace {
+
+// The first limit of the engine that the plan's depths, rates and times
+// break, or null. Levels end at their summed times; travel takes its
+// distance at its rate.
+const char* beyond_engine_limits(const DivePlan& plan) {
+  double level_minutes = 0.0;
+  double travel_minutes = 0.0;
+  for (int i = 0; i < plan.segment_count; ++i) {
+    const PlanSegment& leg = plan.segments[static_cast<std::size_t>(i)];
+    if (!(std::max(leg.from_depth, leg.to_depth) <= kMaxCandidateDepth)) return kTooDeepMessage;
+    if (leg.kind == SegmentKind::level) {
+      level_minutes = std::max(level_minutes, leg.end_run_time);
+    } else if (leg.from_depth != leg.to_depth) {
+      if (!(std::fabs(leg.rate) <= kMaxTravelRate)) return kRateTooHighMessage;
+      travel_minutes += std::fabs(leg.to_depth - leg.from_depth) / std::fabs(leg.rate);
+    }
+  }
+  if (!(level_minutes + travel_minutes <= kMaxRunMinutes)) return kTooLongMessage;
+  return nullptr;
+}
+
+}  // namespace
+
 bool DecoEngine::calculate(DivePlan& plan) {
   reset_calculation_state();
   plan_ = &plan;
@@ -84,6 +108,7 @@ bool ScheduleDriver::prepare() {
       plan_.mix_count > kMaxMixes) {
     return e_.fail("The plan holds more legs or mixes than the planner can take.");
   }
+  if (const char* limit = beyond_engine_limits(plan_)) return e_.fail(limit);
   double deepest = 0.0;
   for (int i = 0; i < plan_.segment_count; ++i) deepest = std::max(deepest, plan_.segments[i].to_depth);
   e_.set_critical_radii(deepest);
