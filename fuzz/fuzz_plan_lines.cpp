@@ -60,7 +60,8 @@ void check_format_choice(std::string_view text) {
     // last digit kept (0.1 when a fraction is shown with decimals 0).
     const bool whole = choice.kind == kChoiceWhole || choice.decimals < 0;
     const double unit = whole ? 1.0 : std::pow(10.0, -std::max(choice.decimals, 1));
-    require(std::fabs(parse_decimal(formatted) - typed) <= unit + 1e-9,
+    const double rounding = 1e-9 * std::max(1.0, std::fabs(typed));
+    require(std::fabs(parse_decimal(formatted) - typed) <= unit + rounding,
             "format_choice keeps the typed value up to the cut digits");
   }
 }
