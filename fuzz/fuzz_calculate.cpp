@@ -65,6 +65,9 @@ void check_rows(const DecoEngine& engine) {
                                     &row.mix_text, &row.ppo2_text, &row.end_text, &row.extra_text}) {
       require_of_rows(engine, !shows_nonfinite(*text), "row texts show numbers");
     }
+    for (const std::string* text : {&row.depth_text, &row.time_text, &row.ppo2_text, &row.end_text}) {
+      require_of_rows(engine, *text == "-" || text->front() != '-', "depths, times, ppO2 and END are never negative");
+    }
     const std::optional<RunTimeRange> run = run_time_range(row.run_text);
     require_of_rows(engine, run.has_value(), "a run time reads as minutes or minutes:seconds");
     require_of_rows(engine, !previous || run->high >= previous->low,
@@ -94,7 +97,11 @@ void check_report(const DecoEngine& engine, const DivePlan& plan) {
           "report values are finite");
   require(std::isfinite(engine.dive_otu), "the OTU total is finite");
   for (int k = 0; k < plan.mix_count; ++k) {
-    require(std::isfinite(plan.mixes[static_cast<std::size_t>(k)].gas_used), "gas used is finite");
+    const double gas_used = plan.mixes[static_cast<std::size_t>(k)].gas_used;
+    require(std::isfinite(gas_used), "gas used is finite");
+    // Breathing rates are whatever was stored or typed, negative ones included.
+    const bool rates_positive = engine.bottom_rmv >= 0.0 && engine.deco_rmv >= 0.0;
+    require(!rates_positive || gas_used >= 0.0, "gas used is never negative");
   }
   require(!shows_nonfinite(report_text(values, plan)), "the report shows numbers");
 }
