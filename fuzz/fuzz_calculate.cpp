@@ -2,6 +2,7 @@
 // engine, the plan assembled and calculated, optionally a repetitive dive
 // from the first dive's snapshot.
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/deco_engine.h"
 #include "fuzz_case.h"
@@ -27,19 +29,23 @@ struct RunTimeRange {
   double high = 0.0;
 };
 
-std::optional<RunTimeRange> run_time_range(const std::string& text) {
+// A whole number of minutes or seconds as the rows write it.
+std::optional<double> whole_text(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return static_cast<double>(value);
+}
+
+std::optional<RunTimeRange> run_time_range(std::string_view text) {
   const std::size_t colon = text.find(':');
-  const std::string minutes_text = text.substr(0, colon);
-  if (minutes_text.empty() || minutes_text.find_first_not_of("0123456789-") != std::string::npos) {
-    return std::nullopt;
-  }
-  const double minutes = std::stod(minutes_text);
-  if (colon == std::string::npos) return RunTimeRange{minutes * 60.0, minutes * 60.0 + 60.0};
-  const std::string seconds_text = text.substr(colon + 1);
-  if (seconds_text.size() != 2 || seconds_text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  const double at = minutes * 60.0 + std::stod(seconds_text);
+  const std::optional<double> minutes = whole_text(text.substr(0, colon));
+  if (!minutes) return std::nullopt;
+  if (colon == std::string_view::npos) return RunTimeRange{*minutes * 60.0, *minutes * 60.0 + 60.0};
+  const std::string_view seconds_text = text.substr(colon + 1);
+  const std::optional<double> seconds = whole_text(seconds_text);
+  if (seconds_text.size() != 2 || !seconds) return std::nullopt;
+  const double at = *minutes * 60.0 + *seconds;
   return RunTimeRange{at - 0.5, at + 0.5};
 }
 
@@ -66,7 +72,8 @@ void check_rows(const DecoEngine& engine) {
       require_of_rows(engine, !shows_nonfinite(*text), "row texts show numbers");
     }
     for (const std::string* text : {&row.depth_text, &row.time_text, &row.ppo2_text, &row.end_text}) {
-      require_of_rows(engine, *text == "-" || text->front() != '-', "depths, times, ppO2 and END are never negative");
+      require_of_rows(engine, *text == "-" || !text->starts_with('-'),
+                      "depths, times, ppO2 and END are never negative");
     }
     const std::optional<RunTimeRange> run = run_time_range(row.run_text);
     require_of_rows(engine, run.has_value(), "a run time reads as minutes or minutes:seconds");

@@ -3,11 +3,12 @@
 // BRENNIC_HOME) with the unit changes over what was loaded, the plan lines
 // and the dive log.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
