@@ -242,8 +242,9 @@ bool ScheduleDriver::stops_between_levels(int index, const PlanSegment& leg) {
     travel_without_stops(leg, "Asc");
     return true;
   }
-  // A first stop deeper than where the ascent starts cannot be reached by ascending.
-  if (stop - from > 0.001) return e_.fail(kStepTooLargeMessage);
+  // Already beyond the ceiling at the start of the ascent: the first stop is
+  // made where the diver is, as the final ascent does after an ascent.
+  if (stop > from) stop = from;
 
   if (!walk.stops_made) walk.previous_stop_end = 0;
   walk.interlevel_stop_mark = std::max(walk.interlevel_stop_mark, stop);
