@@ -179,18 +179,33 @@ class ProjectAscent : public ::testing::Test {
   }
 };
 
+// Whether every compartment, loaded on the ascent from `start` to `depth`,
+// arrives within its allowable gradient.
+bool reachable(const DecoEngine& e, double start, double rate, double depth) {
+  const double p_start = (e.altitude_offset + e.barometric_pressure) + start;
+  const double p_depth = (depth + e.altitude_offset) + e.barometric_pressure;
+  const InspiredGas gas = e.inspired_pressures(p_start, rate);
+  const double t = (p_depth - p_start) / rate;
+  for (int i = 0; i < kCompartments; ++i) {
+    const double he = schreiner_tension(gas.he, gas.he_rate, t, k_he[i], e.state.p_he[i]);
+    const double n2 = schreiner_tension(gas.n2, gas.n2_rate, t, k_n2[i], e.state.p_n2[i]);
+    const double g = (e.state.g_allow_n2[i] * n2 + e.state.g_allow_he[i] * he) / (n2 + he);
+    if (n2 + he > (g + p_depth) - e.other_gases_pressure) return false;
+  }
+  return true;
+}
+
 TEST_F(ProjectAscent, DeepensByWholeStepsToTheFirstDepthThatCanBeReached) {
   double candidate = 0.0;
   ASSERT_TRUE(e.project_ascent(150.0, -30.0, 10.0, candidate));
   EXPECT_GT(candidate, 0.0);
   EXPECT_EQ(std::fmod(candidate, 10.0), 0.0);
   // The result can be reached, the depth one step shallower cannot.
+  EXPECT_TRUE(reachable(e, 150.0, -30.0, candidate));
+  EXPECT_FALSE(reachable(e, 150.0, -30.0, candidate - 10.0));
   double again = candidate;
   ASSERT_TRUE(e.project_ascent(150.0, -30.0, 10.0, again));
   EXPECT_EQ(again, candidate);
-  double shallower = candidate - 10.0;
-  ASSERT_TRUE(e.project_ascent(150.0, -30.0, 10.0, shallower));
-  EXPECT_EQ(shallower, candidate);
   // Steps of 1 find a depth no deeper.
   double fine = 0.0;
   ASSERT_TRUE(e.project_ascent(150.0, -30.0, 1.0, fine));
@@ -293,9 +308,12 @@ TEST_F(MakeStop, StaysUntilTheCeilingClearsTheNextStop) {
     EXPECT_EQ(stop.run_time, 20.0 + c.minutes);
     EXPECT_EQ(stop.segment_number, 1) << "a stop is one segment however long";
     EXPECT_LT(stop.ascent_ceiling, 20.0);
-    // The tensions were loaded at 30 ft on air for the whole stop.
-    EXPECT_NEAR(stop.state.p_n2[0],
-                haldane_tension(c.n2, 0.79 * ((33.066 + 30.0) - 1.607), k_n2[0], c.minutes), 1e-9);
+    // The tensions were loaded at 30 ft on air, one minute at a time.
+    double n2 = c.n2;
+    for (int minute = 0; minute < static_cast<int>(c.minutes); ++minute) {
+      n2 = haldane_tension(n2, 0.79 * (((0.0 + 33.066) + 30.0) - 1.607), k_n2[0], 1.0);
+    }
+    EXPECT_EQ(stop.state.p_n2[0], n2);
   }
 }
 

@@ -201,6 +201,22 @@ TEST(ModelVariants, VpmBeWithOneOpenCircuitMixIsVpmB) {
   EXPECT_EQ(plan_b.mixes[0].gas_used, plan_be.mixes[0].gas_used);
 }
 
+TEST(ModelVariants, GradientsAndVariantStateAreClearedAtTheStartOfACalculation) {
+  DecoEngine e;
+  e.state.g_allow_n2.fill(7.0);
+  e.state.g_deco_he.fill(7.0);
+  e.vpm_be.vpm_be_active = true;
+  e.vpm_be.vpm_be_deepest_stop = 90.0;
+  DivePlan no_legs;
+  EXPECT_FALSE(e.calculate(no_legs));
+  for (int i = 0; i < kCompartments; ++i) {
+    EXPECT_EQ(e.state.g_allow_n2[i], 0.0);
+    EXPECT_EQ(e.state.g_deco_he[i], 0.0);
+  }
+  EXPECT_FALSE(e.vpm_be.vpm_be_active);
+  EXPECT_EQ(e.vpm_be.vpm_be_deepest_stop, 0.0);
+}
+
 TEST(ModelVariants, EveryCalculationStartsFromACleanModelState) {
   TissueSnapshot in{}, out{};
   DivePlan dive = single_mix_dive(in, out);
