@@ -44,6 +44,7 @@ DivePlanScreen::DivePlanScreen(const DecoEngine& engine, const DivePlan& plan,
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* report = new QPushButton(QStringLiteral("Report"), this);
+  report->setObjectName(QStringLiteral("report"));
   connect(report, &QPushButton::clicked, this, &DivePlanScreen::show_report);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->addButton(report, QDialogButtonBox::ActionRole);
