@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,8 +59,27 @@ DivePlanScreen::DivePlanScreen(const DecoEngine& engine, const DivePlan& plan,
   add_columns();
   add_rows();
   fit_column_widths();
+  fit_to_table();
+}
+
+// Wide enough for every column and tall enough for every row, as far as
+// the screen allows; never smaller than the handheld screen.
+void DivePlanScreen::fit_to_table() {
   const double scale = handheld_scale(*this);
-  resize(scaled(240, scale), scaled(294, scale));
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int frame = 2 * table_->frameWidth();
+  const QMargins margins = layout()->contentsMargins();
+  const int rows = table_->topLevelItemCount();
+  const int row_height = rows > 0 ? table_->sizeHintForRow(0) : 0;
+  const int width = table_->header()->length() + frame + scroll_bar + margins.left() + margins.right();
+  const int height = table_->header()->sizeHint().height() + rows * row_height + frame + scroll_bar +
+                     layout()->spacing() + layout()->itemAt(1)->sizeHint().height() + margins.top() +
+                     margins.bottom();
+  QSize size(std::max(scaled(240, scale), width), std::max(scaled(294, scale), height));
+  if (const QScreen* screen = this->screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  resize(size);
 }
 
 void DivePlanScreen::add_columns() {

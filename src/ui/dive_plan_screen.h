@@ -31,6 +31,7 @@ class DivePlanScreen : public QDialog {
   void add_columns();
   void add_rows();
   void fit_column_widths();
+  void fit_to_table();
 
   const DecoEngine& engine_;
   const DivePlan& plan_;

@@ -45,7 +45,7 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
        {"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units", "RMV's"}) {
     tabs_->addTab(QString::fromLatin1(text));
   }
-  tabs_->setUsesScrollButtons(true);
+  tabs_->setUsesScrollButtons(false);  // all eight tabs in view
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
