@@ -115,5 +115,12 @@ TEST_F(DiveLogScreenTest, EveryWholeLineInFileOrderNeverCut) {
   EXPECT_EQ(screen.list()->selectionMode(), QAbstractItemView::NoSelection);
 }
 
+TEST_F(DiveLogScreenTest, ALogBeyondFourThousandCharactersIsShownWhole) {
+  for (int dive = 0; dive < 60; ++dive) append_log_entry(dive, {"150, 20, 18/35", "60, 10, 18/35"}, {"50/10 21m"});
+  const std::vector<std::string> lines = texts_of(DiveLogScreen().list());
+  ASSERT_EQ(lines.size(), 60u);
+  EXPECT_EQ(lines.back(), "SI: 59  Profile: (150, 20, 18/35) (60, 10, 18/35)  Deco: 50/10 21m");
+}
+
 }  // namespace
 }  // namespace brennic

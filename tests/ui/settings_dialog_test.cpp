@@ -148,7 +148,11 @@ TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
   go_to(kUnits);
   choose("depth_unit", "meters");
   choose("volume_unit", "liters");
+  choose("water_type", "fresh");
+  choose("setpoint_unit", "Atm");
   go_to(kDecoStops);
+  EXPECT_EQ(settings.water_type, 1);
+  EXPECT_EQ(settings.setpoint_unit, 1);
   EXPECT_EQ(settings.metric, 1);
   EXPECT_EQ(text_of("stop_size"), "3");
   EXPECT_EQ(text_of("max_depth_o2"), "6");
