@@ -4,6 +4,11 @@ add_library(brennic_options INTERFACE)
 target_compile_options(brennic_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
   -ffp-contract=off -fno-fast-math)
+# GCC 12 reports std::string assignments of literals as overlapping copies
+# (a false positive inside libstdc++, GCC bug 105651).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(brennic_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(brennic_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(BRENNIC_SANITIZE)

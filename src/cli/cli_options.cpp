@@ -35,7 +35,8 @@ void describe(CLI::App& app, CliOptions& o) {
   app.add_flag("--report", o.report, "also print the report text");
   app.add_flag("--json", o.json, "print one JSON object instead of the table");
   app.add_flag("--save", o.save,
-               "after a successful calculation, save the tissue loads and append the dive log");
+               "after a successful calculation, save the tissue loads, the settings used and a dive log "
+               "line, as the window's Save does");
   app.add_flag("--log", o.log, "print the dive log");
 }
 

@@ -4,21 +4,16 @@
 #include "engine/deco_engine.h"
 #include "engine/engine_limits.h"
 #include "engine/gas_equations.h"
+#include "plan/number_ops.h"
 #include "results/schedule_row.h"
 
 namespace brennic {
-
-namespace {
-
-double fraction_of(double x) { return x - std::trunc(x); }
-
-}  // namespace
 
 bool DecoEngine::make_stop(double stop_depth, double step) {
   double next = stop_depth - step;
   compute_ceiling();
 
-  const double fraction = fraction_of(segment_time / min_stop_now);
+  const double fraction = fraction_part(segment_time / min_stop_now);
   const bool arrived_on_the_minute =
       std::fabs(all_mix_switch_depth - stop_depth) > 0.01 && ascent_ceiling < next &&
       constant_depth_flag == 0 && segment_time >= min_stop_now &&

@@ -4,16 +4,10 @@
 
 #include "engine/engine_limits.h"
 #include "engine/schedule_driver.h"
+#include "engine/stop_depth.h"
 #include "results/number_text.h"
 
 namespace brennic {
-
-namespace {
-
-constexpr const char* kStepTooLarge =
-    "Deco step size is too large to decompress - reduce step size / last stop.";
-
-}  // namespace
 
 // Makes leg `number` (1-based) the one in force: its mix, breathing, rate and stop size.
 void ScheduleDriver::take_leg(int number) {
@@ -82,13 +76,7 @@ ScheduleDriver::FinalAscent ScheduleDriver::prepare_final_ascent() {
     if (leg.depth < ceiling) break;
     step = leg.stop_step;
   }
-  if (ceiling < 0) {
-    first_stop_ = 0;
-  } else {
-    const double stops = ceiling / step;
-    first_stop_ = std::trunc(stops) * step;
-    if (stops - std::trunc(stops) > 0) first_stop_ = first_stop_ + step;
-  }
+  first_stop_ = ceiling < 0 ? 0.0 : round_up_to_step(ceiling, step);
   if (walk.last_travel_was_ascent && first_stop_ >= walk.ascent_end_depth) {
     first_stop_ = walk.ascent_end_depth;
   }
@@ -96,9 +84,9 @@ ScheduleDriver::FinalAscent ScheduleDriver::prepare_final_ascent() {
     take_leg(i);
     if (e_.ascent_legs[static_cast<std::size_t>(i)].depth >= first_stop_) break;
   }
-  if (first_stop_ > leg1.depth) return e_.fail(kStepTooLarge), FinalAscent::failed;
+  if (first_stop_ > leg1.depth) return e_.fail(kStepTooLargeMessage), FinalAscent::failed;
   if (!e_.project_ascent(leg1.depth, rate_, step, first_stop_)) return FinalAscent::failed;
-  if (first_stop_ > leg1.depth) return e_.fail(kStepTooLarge), FinalAscent::failed;
+  if (first_stop_ > leg1.depth) return e_.fail(kStepTooLargeMessage), FinalAscent::failed;
   if (first_stop_ <= e_.all_mix_switch_depth) first_stop_ = e_.all_mix_switch_depth;
 
   if (first_stop_ == 0) return FinalAscent::without_stops;

@@ -3,26 +3,12 @@
 
 #include "engine/engine_limits.h"
 #include "engine/schedule_driver.h"
+#include "engine/stop_depth.h"
 #include "results/number_text.h"
 #include "results/oxygen_exposure.h"
 #include "results/row_values.h"
 
 namespace brennic {
-
-namespace {
-
-constexpr const char* kStepTooLarge =
-    "Deco step size is too large to decompress - reduce step size / last stop.";
-
-// First stop at or below a ceiling: the ceiling rounded up to whole stop sizes.
-double round_up_to_step(double ceiling, double step) {
-  const double stops = ceiling / step;
-  double depth = std::trunc(stops) * step;
-  if (stops - std::trunc(stops) > 0) depth = depth + step;
-  return depth;
-}
-
-}  // namespace
 
 bool DecoEngine::calculate(DivePlan& plan) {
   reset_calculation_state();
@@ -210,7 +196,7 @@ bool ScheduleDriver::level(const PlanSegment& leg) {
   e_.walk.stops_made = false;
   const double end = leg.end_run_time + e_.walk.interlevel_time;
   if (end < e_.run_time) {
-    return e_.fail("Segment time for the " + whole_text(truncate_whole(leg.from_depth)) +
+    return e_.fail("Segment time for the " + format_int(truncate_whole(leg.from_depth)) +
                    " level is too short.  It does not allow sufficient time for descent/ascent.");
   }
   e_.load_level_segment(leg.from_depth, end);
@@ -256,8 +242,9 @@ bool ScheduleDriver::stops_between_levels(int index, const PlanSegment& leg) {
     travel_without_stops(leg, "Asc");
     return true;
   }
-  // A first stop deeper than where the ascent starts cannot be reached by ascending.
-  if (stop - from > 0.001) return e_.fail(kStepTooLarge);
+  // Already beyond the ceiling at the start of the ascent: the first stop is
+  // made where the diver is, as the final ascent does after an ascent.
+  if (stop > from) stop = from;
 
   if (!walk.stops_made) walk.previous_stop_end = 0;
   walk.interlevel_stop_mark = std::max(walk.interlevel_stop_mark, stop);
@@ -314,9 +301,9 @@ bool ScheduleDriver::level_before_next_ascent_check(int index, double ceiling, d
   }
   if (too_short) {
     const PlanMix& mix = plan_.mixes[static_cast<std::size_t>(level.mix)];
-    return e_.fail("The time in the segment at " + whole_text(truncate_whole(level.from_depth)) +
+    return e_.fail("The time in the segment at " + format_int(truncate_whole(level.from_depth)) +
                    " on " + mix_text(mix.f_o2, mix.f_he) + " for " +
-                   whole_text(truncate_whole(available)) +
+                   format_int(truncate_whole(available)) +
                    " mins is shorter than, or equal to, the required deco time at this level.  "
                    "Remove this segment and recalculate dive.");
   }

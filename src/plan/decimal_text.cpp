@@ -57,21 +57,21 @@ double fraction_value(std::string_view fraction) {
 
 bool all_zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
-std::string whole_text(std::string_view whole) {
+std::string format_int(std::string_view whole) {
   const std::size_t first = whole.find_first_not_of('0');
   return first == std::string_view::npos ? std::string("0") : std::string(whole.substr(first));
 }
 
 std::string integer_text(const DecimalDigits& digits) {
   std::string text = digits.negative && !all_zero(digits.whole) ? "-" : "";
-  text += whole_text(digits.whole);
+  text += format_int(digits.whole);
   return text;
 }
 
 std::string cut_decimal_text(const DecimalDigits& digits, std::size_t decimals) {
   const bool negative = digits.negative && !(all_zero(digits.whole) && all_zero(digits.fraction));
   std::string text = negative ? "-" : "";
-  text += whole_text(digits.whole);
+  text += format_int(digits.whole);
   text += '.';
   text += digits.fraction.substr(0, decimals);
   text.resize(text.size() + decimals - std::min(decimals, digits.fraction.size()), '0');

@@ -26,12 +26,23 @@ struct LastStop {
   double whole_stop = 0.0;  // V
 };
 
+// Breathes the last gas in force at the current depth; returns it, or -1.
+int switch_to_gas_in_force(const PlanWork& work, AscentState& state) {
+  const int gas = gas_in_force(work.deco_gases, state.depth);
+  if (gas >= 0) {
+    state.mix = work.deco_gases[gas].mix;
+    state.setpoint = work.deco_gases[gas].setpoint;
+  }
+  return gas;
+}
+
 bool ends_on_last_gas(const PlanWork& work, const AscentState& state) {
   if (work.deco_gases.count == 0) return true;
   const DecoGas& last = work.deco_gases.back();
   if (state.mix != last.mix) return false;
-  const bool check_setpoint = work.closed_circuit && last.setpoint != kBailoutSetpoint;
-  return !check_setpoint || last.setpoint == state.setpoint;
+  // On a rebreather the setpoint counts too, a bail-out mark included: a
+  // bail-out onto the diluent itself must still switch to open circuit.
+  return !work.closed_circuit || last.setpoint == state.setpoint;
 }
 
 double leg_end(const PlanWork& work, const RateBand& band, int gas) {
@@ -73,15 +84,10 @@ bool add_final_ascent(PlanWork& work, DivePlan& plan, PlanFailure& failure) {
     PlanSegment leg;
     leg.kind = SegmentKind::ascent_leg;
     leg.from_depth = state.depth;
-    if (state.depth > work.ascent[0].from_depth) work.ascent[0].from_depth = state.depth;
-    const RateBand& band = work.ascent[ascent_band_at(work.ascent, state.depth)];
+    const RateBand& band = ascent_band_at(work.ascent, state.depth);
     leg.rate = band.rate;
     leg.stop_step = band.stop_step;
-    const int gas = gas_in_force(work.deco_gases, state.depth);
-    if (gas >= 0) {
-      state.mix = work.deco_gases[gas].mix;
-      state.setpoint = work.deco_gases[gas].setpoint;
-    }
+    const int gas = switch_to_gas_in_force(work, state);
     leg.mix = state.mix;
     leg.setpoint = state.setpoint;
     const bool at_surface_band = band.to_depth <= 0.0;

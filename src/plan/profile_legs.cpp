@@ -23,26 +23,17 @@ bool timed_from(const TextList& level_lines, int first) {
   return false;
 }
 
-bool descend_to(PlanWork& work, double depth, PlanSegment leg, DivePlan& plan, PlanFailure& failure) {
+// One travel leg per band crossed on the way to `depth`.
+bool travel_legs(PlanWork& work, double depth, PlanSegment leg, DivePlan& plan, PlanFailure& failure) {
+  const bool descending = depth > leg.from_depth;
   for (;;) {
-    if (depth > work.descent.back().to_depth) work.descent.back().to_depth = depth;
-    const RateBand& band = work.descent[descent_band_at(work.descent, leg.from_depth)];
+    const RateBand& band = descending ? descent_band_at(work.descent, leg.from_depth, depth)
+                                      : ascent_band_at(work.ascent, leg.from_depth);
+    const bool reaches = descending ? band.to_depth >= depth : band.to_depth <= depth;
     leg.rate = band.rate;
-    leg.to_depth = band.to_depth >= depth ? depth : band.to_depth;
+    leg.to_depth = reaches ? depth : band.to_depth;
     if (!attach_leg(plan, leg, failure)) return false;
-    if (leg.to_depth == depth) return true;
-    leg.from_depth = leg.to_depth;
-  }
-}
-
-bool ascend_to(PlanWork& work, double depth, PlanSegment leg, DivePlan& plan, PlanFailure& failure) {
-  for (;;) {
-    if (leg.from_depth > work.ascent[0].from_depth) work.ascent[0].from_depth = leg.from_depth;
-    const RateBand& band = work.ascent[ascent_band_at(work.ascent, leg.from_depth)];
-    leg.rate = band.rate;
-    leg.to_depth = band.to_depth <= depth ? depth : band.to_depth;
-    if (!attach_leg(plan, leg, failure)) return false;
-    if (leg.to_depth == depth) return true;
+    if (reaches) return true;
     leg.from_depth = leg.to_depth;
   }
 }
@@ -57,8 +48,7 @@ bool travel_to(PlanWork& work, const ProfilePosition& at, double depth, int leve
   leg.to_depth = depth;
   leg.setpoint = at.setpoint;
   leg.mix = mix_index(work.mix_texts, at.mix);
-  if (depth > at.depth) return descend_to(work, depth, leg, plan, failure);
-  if (depth < at.depth) return ascend_to(work, depth, leg, plan, failure);
+  if (depth != at.depth) return travel_legs(work, depth, leg, plan, failure);
   if (timed_from(work.level_lines, level)) return true;
   return attach_leg(plan, leg, failure);
 }

@@ -86,20 +86,22 @@ void add_last_stop_band(BandList& ascent, double last_stop, double stop_step) {
   if (ascent.count > 1) ascent[ascent.count - 2].to_depth = last_stop;
 }
 
-int descent_band_at(const BandList& descent, double depth) {
+const RateBand& descent_band_at(BandList& descent, double depth, double target) {
+  if (target > descent.back().to_depth) descent.back().to_depth = target;
   int found = 0;
   for (int i = 0; i < descent.count; ++i) {
     if (descent[i].from_depth <= depth) found = i;
   }
-  return found;
+  return descent[found];
 }
 
-int ascent_band_at(const BandList& ascent, double depth) {
+const RateBand& ascent_band_at(BandList& ascent, double depth) {
+  if (depth > ascent[0].from_depth) ascent[0].from_depth = depth;
   int found = 0;
   for (int i = 0; i < ascent.count; ++i) {
     if (ascent[i].from_depth >= depth) found = i;
   }
-  return found;
+  return ascent[found];
 }
 
 }  // namespace brennic

@@ -38,10 +38,13 @@ bool check_band_gaps(const BandList& descent, const BandList& ascent, PlanFailur
 // Gives the last stop depth its own band when it differs from the stop size.
 void add_last_stop_band(BandList& ascent, double last_stop, double stop_step);
 
-// Last descent band whose from_depth <= depth (the first band when none is).
-int descent_band_at(const BandList& descent, double depth);
+// The band a descent from `depth` toward `target` travels in: the last band
+// whose from_depth <= depth (the first when none is). The last band is
+// first stretched down to a deeper target.
+const RateBand& descent_band_at(BandList& descent, double depth, double target);
 
-// Last ascent band whose from_depth >= depth (the first band when none is).
-int ascent_band_at(const BandList& ascent, double depth);
+// The band an ascent from `depth` travels in: the last band whose
+// from_depth >= depth, after the first band was raised to a deeper depth.
+const RateBand& ascent_band_at(BandList& ascent, double depth);
 
 }  // namespace brennic

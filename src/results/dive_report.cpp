@@ -8,13 +8,13 @@ namespace brennic {
 namespace {
 
 std::string gas_line(const PlanMix& mix, const char* unit) {
-  std::string line = whole_text(round_half_up(mix.f_o2 * 100));
+  std::string line = format_int(round_half_up(mix.f_o2 * 100));
   if (mix.f_he > 0.0) {
     line += '/';
-    line += whole_text(round_half_up(mix.f_he * 100));
+    line += format_int(round_half_up(mix.f_he * 100));
   }
   line += " = ";
-  line += whole_text(truncate_whole(mix.gas_used));
+  line += format_int(truncate_whole(mix.gas_used));
   line += unit;
   line += '\n';
   return line;
@@ -41,15 +41,15 @@ ReportValues build_report_values(const DecoEngine& engine, const DivePlan& plan)
 std::string report_text(const ReportValues& values, const DivePlan& plan) {
   const double cns_after = plan.tissue_out != nullptr ? plan.tissue_out->cns : 0.0;
   std::string text = "CNS before dive: ";
-  text += fixed_text(values.cns_before, 1);
+  text += format_fixed(values.cns_before, 1);
   text += "\nCNS after dive: ";
-  text += fixed_text(cns_after, 1);
+  text += format_fixed(cns_after, 1);
   text += "\nOTU's this dive: ";
-  text += whole_text(values.otu);
+  text += format_int(values.otu);
   text += "\n\nGas used:\n";
   text += values.gas_used_text;
   text += "\nDeco zone start: ";
-  text += whole_text(truncate_whole(values.deco_zone_start));
+  text += format_int(truncate_whole(values.deco_zone_start));
   return text;
 }
 

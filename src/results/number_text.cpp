@@ -1,6 +1,5 @@
 #include "results/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,15 +16,6 @@ long long truncate_whole(double x) {
 long long round_half_up(double x) {
   const long long r = truncate_whole(x);
   return std::fabs(x - static_cast<double>(r)) >= 0.5 ? r + 1 : r;
-}
-
-std::string whole_text(long long value) { return std::to_string(value); }
-
-std::string fixed_text(double value, int decimals) {
-  char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
 }
 
 }  // namespace brennic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "plan/number_text.h"
 
 namespace brennic {
 
@@ -12,9 +12,9 @@ long long truncate_whole(double x);
 long long round_half_up(double x);
 
 // "%d" / "%li" of a whole number.
-std::string whole_text(long long value);
+std::string format_int(long long value);
 
 // printf "%.Nf" in the C locale, whatever the process locale is.
-std::string fixed_text(double value, int decimals);
+std::string format_fixed(double value, int decimals);
 
 }  // namespace brennic

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "plan/number_ops.h"
 #include "results/number_text.h"
 
 namespace brennic {
@@ -17,30 +18,30 @@ bool is_travel_or_surface(const char* label) {
 }  // namespace
 
 std::string depth_text(double depth) {
-  if (depth == std::trunc(depth)) return whole_text(truncate_whole(depth));
-  return fixed_text(depth, 1);
+  if (depth == std::trunc(depth)) return format_int(truncate_whole(depth));
+  return format_fixed(depth, 1);
 }
 
 std::string format_minutes(double minutes, bool with_seconds) {
   const long long whole = truncate_whole(minutes);
-  if (!with_seconds) return whole_text(whole);
-  const long long seconds = round_half_up((minutes - std::trunc(minutes)) * 0.6 * 100);
+  if (!with_seconds) return format_int(whole);
+  const long long seconds = round_half_up(fraction_part(minutes) * 0.6 * 100);
   if (seconds == 60) {
-    std::string text = whole_text(whole + 1);
+    std::string text = format_int(whole + 1);
     text += ":00";
     return text;
   }
-  std::string text = whole_text(whole);
+  std::string text = format_int(whole);
   text += seconds < 10 ? ":0" : ":";
-  text += whole_text(seconds);
+  text += format_int(seconds);
   return text;
 }
 
 std::string mix_text(double f_o2, double f_he) {
-  std::string text = whole_text(round_half_up(f_o2 * 100));
+  std::string text = format_int(round_half_up(f_o2 * 100));
   if (f_he > 0) {
     text += '/';
-    text += whole_text(round_half_up(f_he * 100));
+    text += format_int(round_half_up(f_he * 100));
   }
   return text;
 }
@@ -56,9 +57,9 @@ ScheduleRow format_schedule_row(const RowValues& v, double min_stop_now) {
       v.time == 0.0 ? kNone : format_minutes(v.time, time_seconds),
       format_minutes(v.run_time, run_seconds),
       v.mix_text,
-      no_gas_values ? kNone : fixed_text(v.ppo2, 2),
-      no_gas_values ? kNone : whole_text(truncate_whole(v.end)),
-      v.extra == 0.0 ? kNone : whole_text(truncate_whole(v.extra)),
+      no_gas_values ? kNone : format_fixed(v.ppo2, 2),
+      no_gas_values ? kNone : format_int(truncate_whole(v.end)),
+      v.extra == 0.0 ? kNone : format_int(truncate_whole(v.extra)),
   };
 }
 

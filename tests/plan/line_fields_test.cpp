@@ -25,9 +25,9 @@ TEST(LineField, CutsEachLineFormIntoItsFields) {
       {"50/10 21m", {"50/10 21", "50/10 21", "50", "10", "50/10", "", "21"}},
       {"100 20ft", {"100 20", "100 20", "100", "", "100", "", "20"}},
       {"50", {"50", "50", "50", "", "50", "", ""}},
-      // One ", " only: part 2 runs to the end of the line, part 3 is empty.
+      // One ", " only: the second part runs to the end of the line, the third is empty.
       {"150, 20", {"150", "20", "", "", "", "", ""}},
-      // Part 3 without a further ", " ends at the first blank.
+      // The third part, without a further ", ", ends at the first blank.
       {"150, 20, 18/35 extra", {"150", "20", "18", "35", "18/35", "", "extra"}},
       // The setpoint runs to the end of the line.
       {"150, 20, 15/30, 1.30, x", {"150", "20", "15", "30", "15/30", "1.30, x", ""}},

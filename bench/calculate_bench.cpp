@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "reference_plans.h"
+
+namespace brennic::bench {
+namespace {
+
+void run_calculate(benchmark::State& state, const ReferencePlan& reference) {
+  auto prepared = std::make_unique<PreparedPlan>();
+  if (!prepare(reference, *prepared)) {
+    state.SkipWithError("the plan was refused");
+    return;
+  }
+  for (auto _ : state) {
+    const bool ok = prepared->engine.calculate(prepared->plan);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.counters["rows"] = prepared->engine.row_count;
+}
+
+const bool registered = [] {
+  for (const ReferencePlan& plan : reference_plans()) {
+    benchmark::RegisterBenchmark(("calculate/" + plan.name).c_str(), run_calculate, plan)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (int minutes : {10, 20, 40, 80, 120}) {
+    benchmark::RegisterBenchmark(("calculate_bottom/" + std::to_string(minutes)).c_str(),
+                                 run_calculate, tx100m_for(minutes))
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace brennic::bench
+
+BENCHMARK_MAIN();

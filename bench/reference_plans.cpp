@@ -1,0 +1,75 @@
+#include "reference_plans.h"
+
+namespace brennic::bench {
+
+namespace {
+
+// Metres with 3 m stops, 9 m/min up and 18 m/min down; the rest as installed.
+ReferencePlan metric(std::string name) {
+  ReferencePlan plan{std::move(name), {}, {}, {}};
+  plan.settings.depth_unit = 1;
+  plan.settings.metric = 1;
+  plan.settings.stop_step = 3;
+  plan.settings.last_stop_oc = 3;
+  plan.settings.last_stop_ccr = 3;
+  plan.settings.max_depth_o2 = 6;
+  plan.rate_lines.ascent_lines = {"150-0, 9"};
+  plan.rate_lines.descent_lines = {"0-150, 18"};
+  return plan;
+}
+
+ReferencePlan feet(std::string name) { return ReferencePlan{std::move(name), {}, {}, {}}; }
+
+ReferencePlan with_lines(ReferencePlan plan, std::vector<std::string> levels,
+                         std::vector<std::string> decos) {
+  plan.page.level_lines = std::move(levels);
+  plan.page.deco_lines = std::move(decos);
+  return plan;
+}
+
+}  // namespace
+
+ReferencePlan tx100m_for(int bottom_minutes) {
+  std::string level = "100, ";
+  level += std::to_string(bottom_minutes);
+  level += ", 10/70";
+  return with_lines(metric("tx100m"), {level}, {"21/35", "50", "100"});
+}
+
+std::vector<ReferencePlan> reference_plans() {
+  std::vector<ReferencePlan> plans;
+  plans.push_back(with_lines(metric("air_nodeco"), {"30, 20, 21"}, {}));
+  plans.push_back(with_lines(feet("tx150ft"), {"150, 20, 18/35"}, {"50", "100"}));
+  plans.push_back(tx100m_for(25));
+  ReferencePlan one_second = tx100m_for(25);
+  one_second.name = "tx100m_1s";
+  one_second.settings.min_stop_index = 3;
+  plans.push_back(one_second);
+  ReferencePlan ccr = with_lines(metric("ccr90m"), {"90, 40, 10/50, 1.30", "90, -, 10/50, OC"},
+                                 {"21/35", "50", "100"});
+  ccr.page.variant = PlanVariant::closed_circuit;
+  plans.push_back(ccr);
+  ReferencePlan repetitive = with_lines(feet("rep2"), {"150, 20, 18/35"}, {"50", "100"});
+  repetitive.page.si_days = "0";
+  repetitive.page.si_hours = "1";
+  repetitive.page.si_minutes = "30";
+  plans.push_back(repetitive);
+  return plans;
+}
+
+bool prepare(const ReferencePlan& reference, PreparedPlan& prepared) {
+  const bool repetitive = reference.page.si_minutes != "-";
+  if (repetitive) {
+    ReferencePlan first = reference;
+    first.page.si_days = first.page.si_hours = first.page.si_minutes = "-";
+    PreparedPlan first_dive;
+    if (!prepare(first, first_dive) || !first_dive.engine.calculate(first_dive.plan)) return false;
+    prepared.tissue_in = first_dive.tissue_out;
+  }
+  prepared.engine.apply_settings(reference.settings);
+  PlanFailure failure;
+  return build_plan(prepared.plan, reference.page, reference.settings, reference.rate_lines,
+                    {&prepared.tissue_in, &prepared.tissue_out}, failure);
+}
+
+}  // namespace brennic::bench

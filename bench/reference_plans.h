@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/deco_engine.h"
+#include "plan/plan_builder.h"
+
+namespace brennic::bench {
+
+// A plan as the command line would describe it.
+struct ReferencePlan {
+  std::string name;
+  PlanPage page;
+  PlannerSettings settings;
+  RateLines rate_lines;
+};
+
+// air_nodeco, tx150ft, tx100m, tx100m_1s, ccr90m, rep2.
+std::vector<ReferencePlan> reference_plans();
+
+// The tx100m plan with another bottom time.
+ReferencePlan tx100m_for(int bottom_minutes);
+
+// A plan assembled and ready for calculate, with the snapshots it points to.
+struct PreparedPlan {
+  DecoEngine engine;
+  DivePlan plan;
+  TissueSnapshot tissue_in{};
+  TissueSnapshot tissue_out{};
+};
+
+// Assembles the plan; a repetitive plan gets its first dive's snapshot.
+bool prepare(const ReferencePlan& reference, PreparedPlan& prepared);
+
+}  // namespace brennic::bench

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "cli/cli_runner.h"
+#include "engine/tissue_snapshot.h"
+#include "support/temp_home.h"
+
+namespace brennic::testing {
+namespace {
+
+class Repetitive : public TempHome {
+ protected:
+  std::string file(const char* name) const { return path(name).toStdString(); }
+
+  static TissueSnapshot snapshot_in(const QByteArray& bytes) {
+    TissueSnapshot snapshot{};
+    std::memcpy(&snapshot, bytes.constData(), sizeof snapshot);
+    return snapshot;
+  }
+};
+
+const std::vector<std::string> kDive{"--level", "150, 20, 18/35", "--deco", "50", "--deco", "100"};
+
+double total_run_time(const nlohmann::json& json) {
+  const std::string run = json["rows"].back()["run_text"];
+  return std::stod(run);
+}
+
+TEST_F(Repetitive, SnapshotCarriesTheDiveOverTheSurfaceInterval) {
+  const CliOutput first =
+      run_cli_with(joined(joined({"--defaults", "--json", "--tissue-out", file("first.data")}, kDive), {}));
+  ASSERT_EQ(first.status, kExitSchedule) << first.err;
+  const QByteArray bytes = file_bytes(path("first.data"));
+  ASSERT_EQ(bytes.size(), 912);
+  const TissueSnapshot after_first = snapshot_in(bytes);
+  EXPECT_EQ(after_first.flags, kSnapshotValid | kSnapshotFeet);
+  EXPECT_EQ(after_first.cns, first.json()["cns_after"].get<double>());
+
+  const CliOutput second = run_cli_with(joined(
+      {"--defaults", "--json", "--si", "0:1:30", "--tissue-in", file("first.data")}, kDive));
+  ASSERT_EQ(second.status, kExitSchedule) << second.err;
+  // 90 minutes halve the CNS load.
+  EXPECT_EQ(second.json()["cns_before"].get<double>(), after_first.cns / std::pow(2.0, 90 * 0.011111111111111112));
+  EXPECT_GT(total_run_time(second.json()), total_run_time(first.json()));
+}
+
+TEST_F(Repetitive, MissingOrShortSnapshotStartsFresh) {
+  const nlohmann::json fresh = run_cli_with(joined({"--defaults", "--json"}, kDive)).json();
+  const nlohmann::json missing =
+      run_cli_with(joined({"--defaults", "--json", "--si", "0:0:30", "--tissue-in", file("none.data")}, kDive))
+          .json();
+  EXPECT_EQ(missing["rows"], fresh["rows"]);
+  EXPECT_EQ(missing["cns_before"].get<double>(), 0.0);
+
+  run_cli_with(joined({"--defaults", "--tissue-out", file("whole.data")}, kDive));
+  write_bytes(path("short.data"), file_bytes(path("whole.data")).left(911));
+  const nlohmann::json shorter =
+      run_cli_with(joined({"--defaults", "--json", "--si", "0:0:30", "--tissue-in", file("short.data")}, kDive))
+          .json();
+  EXPECT_EQ(shorter["rows"], fresh["rows"]);
+  EXPECT_EQ(shorter["cns_before"].get<double>(), 0.0);
+}
+
+TEST_F(Repetitive, SaveThenPlanTheNextDiveFromTheStore) {
+  const CliOutput saved = run_cli_with(joined({"--save"}, kDive));
+  ASSERT_EQ(saved.status, kExitSchedule) << saved.err;
+  EXPECT_NE(saved.out.find("Save divelog: Tissue loads saved\nLog saved"), std::string::npos) << saved.out;
+  EXPECT_EQ(file_bytes(path("vpm_tissue.data")).size(), 912);
+
+  const CliOutput next = run_cli_with(joined({"--json", "--si", "0:1:0"}, kDive));
+  ASSERT_EQ(next.status, kExitSchedule) << next.err;
+  EXPECT_GT(next.json()["cns_before"].get<double>(), 0.0);
+  EXPECT_GT(total_run_time(next.json()), 38.0);
+
+  const CliOutput log = run_cli_with({"--log"});
+  EXPECT_EQ(log.status, kExitSchedule);
+  EXPECT_EQ(log.out, "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50 100\n");
+}
+
+TEST_F(Repetitive, SaveAfterAFailedPlanSavesNothing) {
+  const CliOutput run = run_cli_with({"--save", "--level", "150, 2, 18/35"});
+  EXPECT_EQ(run.status, kExitPlanFailed);
+  EXPECT_NE(run.out.find("Nothing to save"), std::string::npos) << run.out;
+  EXPECT_TRUE(file_bytes(path("vpm_tissue.data")).isEmpty());
+  EXPECT_TRUE(run_cli_with({"--log"}).out.empty());
+}
+
+TEST_F(Repetitive, SaveStoresTheSettingsThePlanUsed) {
+  const CliOutput saved =
+      run_cli_with(joined(metric_options(), {"--level", "30, 20, 21", "--save"}));
+  ASSERT_EQ(saved.status, kExitSchedule) << saved.err;
+  // The store is now metric: the same command plans in metres, --defaults does not.
+  const CliOutput stored = run_cli_with({"--level", "30, 20, 21"});
+  const CliOutput defaults = run_cli_with({"--defaults", "--level", "30, 20, 21"});
+  EXPECT_EQ(stored.out.rfind("     mtr", 0), 0u) << stored.out;
+  EXPECT_EQ(defaults.out.rfind("     ft.", 0), 0u) << defaults.out;
+}
+
+}  // namespace
+}  // namespace brennic::testing
