@@ -16,6 +16,8 @@ class DiveLogScreen : public QDialog {
   QListWidget* list() const { return list_; }
 
  private:
+  void fit_to_lines();
+
   QListWidget* list_;
 };
 

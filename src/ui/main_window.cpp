@@ -98,12 +98,7 @@ void MainWindow::handle(FrameMessage message, PlanPageWidget* page) {
     case FrameMessage::settings_missing: show_notice(settings_missing_notice()); break;
     case FrameMessage::refresh_status: page_->set_status(qt_text(status_text(settings_))); break;
     case FrameMessage::load_page_lines:
-      if (page != nullptr) {
-        std::vector<std::string> levels;
-        std::vector<std::string> decos;
-        load_plan_lines(page->variant(), levels, decos);
-        page->append_lines(levels, decos);
-      }
+      if (page != nullptr) load_stored_lines(*page);
       break;
     case FrameMessage::reset_interval:
       if (page != nullptr) page->reset_interval();
@@ -116,6 +111,13 @@ void MainWindow::handle(FrameMessage message, PlanPageWidget* page) {
       break;
     case FrameMessage::model_choice: show_notice(model_choice_notice()); break;
   }
+}
+
+void MainWindow::load_stored_lines(PlanPageWidget& page) {
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(page.variant(), levels, decos);
+  page.append_lines(levels, decos);
 }
 
 void MainWindow::show_notice(const MessageBoxText& box) { modals_.show_message(this, box); }

@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
   void show_page(PlanVariant variant);
   void switch_page();
   void handle(FrameMessage message, PlanPageWidget* page);
+  void load_stored_lines(PlanPageWidget& page);
   void show_notice(const MessageBoxText& box);
   void show_progress_bar();
   void set_progress(int range, int step);
