@@ -58,10 +58,7 @@ bool DecoEngine::make_stop(double stop_depth, double step) {
 
   const InspiredGas gas = inspired_pressures(p_stop, -1.0);
   for (;;) {
-    for (int i = 0; i < kCompartments; ++i) {
-      state.p_he[i] = haldane_tension(state.p_he[i], gas.he, k_he[i], segment_time);
-      state.p_n2[i] = haldane_tension(state.p_n2[i], gas.n2, k_n2[i], segment_time);
-    }
+    hold_at(gas, segment_time, state.p_he, state.p_n2);
     compute_ceiling();
     const bool cleared = ascent_ceiling < (accel_allowance + next);
     ceiling_cleared = cleared ? 1 : 0;
