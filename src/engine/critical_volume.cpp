@@ -95,18 +95,27 @@ void DecoEngine::boyle_compensation(double first_stop, double stop_depth, double
   const double p_next_pa = (u * p_next) * kPascalPerAtm;
   const double ratio = p_first_pa / p_next_pa;
   const double expansion = std::pow(ratio, 0.3333333333333333);
-  // Radii of two compartments are searched side by side; each search is the
+  // Radii of four compartments are searched side by side; each search is the
   // same as on its own.
   auto compensate = [&](const CompartmentArray& g_allow, CompartmentArray& g_deco) {
-    for (int i = 0; i < kCompartments; i += 2) {
-      RadiusSearch first = radius_search(g_allow[i], p_first_pa, p_next_pa, expansion);
-      RadiusSearch second = radius_search(g_allow[i + 1], p_first_pa, p_next_pa, expansion);
-      while (!first.done() || !second.done()) {
-        if (!first.done()) first.step();
-        if (!second.done()) second.step();
+    constexpr int kSideBySide = 4;
+    for (int i = 0; i < kCompartments; i += kSideBySide) {
+      RadiusSearch searches[kSideBySide] = {
+          radius_search(g_allow[i], p_first_pa, p_next_pa, expansion),
+          radius_search(g_allow[i + 1], p_first_pa, p_next_pa, expansion),
+          radius_search(g_allow[i + 2], p_first_pa, p_next_pa, expansion),
+          radius_search(g_allow[i + 3], p_first_pa, p_next_pa, expansion)};
+      for (bool searching = true; searching;) {
+        searching = false;
+        for (RadiusSearch& search : searches) {
+          if (search.done()) continue;
+          search.step();
+          searching = true;
+        }
       }
-      g_deco[i] = ((gamma2 / first.radius()) * kAtmPerPascal) * units_per_atm;
-      g_deco[i + 1] = ((gamma2 / second.radius()) * kAtmPerPascal) * units_per_atm;
+      for (int k = 0; k < kSideBySide; ++k) {
+        g_deco[i + k] = ((gamma2 / searches[k].radius()) * kAtmPerPascal) * units_per_atm;
+      }
     }
   };
   const CompartmentArray* known_n2 = nullptr;

@@ -6,10 +6,15 @@
 namespace brennic {
 
 const DecayFactors& DecayCache::factors(double minutes) {
+  if (used_ > 0 && entries_[last_].minutes == minutes) return entries_[last_];
   for (int i = 0; i < used_; ++i) {
-    if (entries_[static_cast<std::size_t>(i)].minutes == minutes) return entries_[static_cast<std::size_t>(i)];
+    if (entries_[static_cast<std::size_t>(i)].minutes == minutes) {
+      last_ = static_cast<std::size_t>(i);
+      return entries_[last_];
+    }
   }
-  DecayFactors& entry = entries_[static_cast<std::size_t>(next_)];
+  last_ = static_cast<std::size_t>(next_);
+  DecayFactors& entry = entries_[last_];
   next_ = (next_ + 1) % kEntries;
   if (used_ < kEntries) ++used_;
   entry.minutes = minutes;

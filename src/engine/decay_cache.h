@@ -26,6 +26,7 @@ class DecayCache {
   std::array<DecayFactors, kEntries> entries_{};
   int used_ = 0;
   int next_ = 0;
+  std::size_t last_ = 0;  // the entry found last: most steps repeat it
 };
 
 }  // namespace brennic
