@@ -57,9 +57,15 @@ void DecoEngine::reset_calculation_state() {
 
 bool ScheduleDriver::run() {
   if (!prepare()) return false;
+  walk_memo_.forget();
   for (int pass = 0; pass < kMaxCriticalVolumePasses; ++pass) {
-    pass_start();
-    if (!profile_walk()) return false;
+    if (walk_memo_.holds()) {
+      walk_memo_.restore(e_, plan_);
+    } else {
+      pass_start();
+      if (!profile_walk()) return false;
+      if (!e_.walk.profile_has_ascent) walk_memo_.keep(e_, plan_);
+    }
     switch (prepare_final_ascent()) {
       case FinalAscent::failed:
         return false;
