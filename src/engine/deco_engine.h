@@ -99,7 +99,7 @@ class DecoEngine {
  public:
   using ProgressCallback = std::function<int(int range, int step)>;
 
-  DecoEngine() = default;
+  DecoEngine();
 
   // --- settings and options -------------------------------------------
   void apply_settings(const PlannerSettings& settings);
