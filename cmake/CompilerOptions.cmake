@@ -3,7 +3,7 @@
 add_library(brennic_options INTERFACE)
 target_compile_options(brennic_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-  -ffp-contract=off -fno-fast-math)
+  -ffp-contract=off -fno-fast-math -fno-semantic-interposition)
 # GCC 12 reports std::string assignments of literals as overlapping copies
 # (a false positive inside libstdc++, GCC bug 105651).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

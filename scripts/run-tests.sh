@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Fresh Debian 12 machine to green: installs what is missing, builds and
-# runs every test.
+# runs every test, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake --preset release
-cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
+for preset in release sanitize; do
+  echo "=== $preset build and tests"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

@@ -1,15 +1,10 @@
 #include "cli/cli_run.h"
 
-#include <QString>
-
 #include "app/calc_flow.h"
-#include "app/save_flow.h"
 #include "cli/cli_options.h"
 #include "cli/plan_output.h"
 #include "cli/settings_fields.h"
-#include "settings/dive_log.h"
-#include "settings/settings_store.h"
-#include "settings/tissue_file.h"
+#include "settings/snapshot_file.h"
 
 namespace brennic {
 
@@ -52,14 +47,14 @@ std::string apply_settings_options(const CliOptions& o, Inputs& in) {
 }
 
 // Settings, rate lines, snapshot and page: from the store unless --defaults.
-std::string gather_inputs(const CliOptions& o, Inputs& in) {
-  if (!o.defaults) load_settings(in.settings, in.rate_lines);
+std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in) {
+  if (stored != nullptr) stored->load_settings(in.settings, in.rate_lines);
   std::string problem = apply_settings_options(o, in);
   if (!problem.empty()) return problem;
   if (!o.tissue_in.empty()) {
-    read_snapshot_file(QString::fromStdString(o.tissue_in), in.tissue_in);
-  } else if (!o.defaults) {
-    read_tissue_file(in.tissue_in);
+    read_snapshot_file(o.tissue_in, in.tissue_in);
+  } else if (stored != nullptr) {
+    stored->read_tissue_file(in.tissue_in);
   }
   in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   in.page.level_lines = o.levels;
@@ -70,7 +65,8 @@ std::string gather_inputs(const CliOptions& o, Inputs& in) {
 
 }  // namespace
 
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            StoredDataFactory open_stored) {
   CliOptions options;
   std::string help;
   std::string problem;
@@ -84,8 +80,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     case ParseOutcome::run:
       break;
   }
+  std::unique_ptr<StoredData> stored;
+  if (!options.defaults) {
+    stored = open_stored(problem);
+    if (!stored) {
+      err << "brennic-cli: " << problem << '\n';
+      return kExitPlanFailed;
+    }
+  }
   Inputs in;
-  problem = gather_inputs(options, in);
+  problem = gather_inputs(options, stored.get(), in);
   if (!problem.empty()) {
     err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
     return kExitUsage;
@@ -93,8 +97,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
   CliResult result;
   if (options.log && options.levels.empty() && !options.save) {
-    result.log = read_log();
-    out << *result.log;
+    out << stored->read_log();
     return kExitSchedule;
   }
 
@@ -117,13 +120,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
   bool snapshot_written = true;
   if (result.ok && !options.tissue_out.empty()) {
-    snapshot_written = write_snapshot_file(QString::fromStdString(options.tissue_out), tissue_out);
+    snapshot_written = write_snapshot_file(options.tissue_out, tissue_out);
   }
   if (options.save) {
-    result.save_message = run_save({state, in.settings, in.rate_lines, in.tissue_in, tissue_out,
-                                    plan, in.page}).message;
+    result.save_message =
+        stored->save({state, in.settings, in.rate_lines, in.tissue_in, tissue_out, plan, in.page})
+            .message;
   }
-  if (options.log) result.log = read_log();
+  if (options.log) result.log = stored->read_log();
 
   if (options.json) {
     print_json(out, result);

@@ -2,13 +2,17 @@
 
 #include <ostream>
 
+#include "cli/stored_data.h"
+
 namespace brennic {
 
 inline constexpr int kExitSchedule = 0;
 inline constexpr int kExitPlanFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// The whole command line: parse, plan, print. Returns the exit status.
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// The whole command line: parse, plan, print. Returns the exit status. The
+// stored state is opened only when the command needs it.
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            StoredDataFactory open_stored = load_stored_data_module);
 
 }  // namespace brennic

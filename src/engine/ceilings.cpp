@@ -1,36 +1,63 @@
 #include <algorithm>
+#include <cstring>
 
 #include "engine/deco_engine.h"
 
 namespace brennic {
 
-double DecoEngine::compartment_ceiling(double he, double n2, double g_he, double g_n2) const {
-  const double total = he + n2;
-  double tolerated;
-  if (total > 0) {
-    tolerated = (other_gases_pressure + total) - ((g_he * he + g_n2 * n2) / total);
-  } else {
-    tolerated = other_gases_pressure - std::min(g_he, g_n2);
+namespace {
+
+// Two compartments at a time: the same operations in the same order, lane by lane.
+using Lanes = double __attribute__((vector_size(16)));
+
+Lanes lanes_at(const CompartmentArray& values, int i) {
+  Lanes pair;
+  std::memcpy(&pair, &values[static_cast<std::size_t>(i)], sizeof pair);
+  return pair;
+}
+
+}  // namespace
+
+CompartmentArray DecoEngine::compartment_ceilings(const CompartmentArray& he,
+                                                  const CompartmentArray& n2,
+                                                  const CompartmentArray& g_he,
+                                                  const CompartmentArray& g_n2) const {
+  CompartmentArray ceilings;
+  for (int i = 0; i < kCompartments; i += 2) {
+    const Lanes p_he = lanes_at(he, i);
+    const Lanes p_n2 = lanes_at(n2, i);
+    const Lanes gh = lanes_at(g_he, i);
+    const Lanes gn = lanes_at(g_n2, i);
+    const Lanes total = p_he + p_n2;
+    // A compartment without inert gas takes the smaller gradient; the
+    // divisor of the other form is then never 0.
+    const Lanes divisor = total > 0 ? total : Lanes{1.0, 1.0};
+    const Lanes loaded = (other_gases_pressure + total) - ((gh * p_he + gn * p_n2) / divisor);
+    const Lanes empty = other_gases_pressure - (gn < gh ? gn : gh);
+    const Lanes tolerated = total > 0 ? loaded : empty;
+    const Lanes ceiling =
+        (tolerated < 0.0 ? Lanes{0.0, 0.0} : tolerated) - barometric_pressure - altitude_offset;
+    std::memcpy(&ceilings[static_cast<std::size_t>(i)], &ceiling, sizeof ceiling);
   }
-  return std::max(tolerated, 0.0) - barometric_pressure - altitude_offset;
+  return ceilings;
 }
 
 double DecoEngine::compute_ceiling() {
-  const CompartmentArray& g_he = vpm_b ? state.g_deco_he : state.g_allow_he;
-  const CompartmentArray& g_n2 = vpm_b ? state.g_deco_n2 : state.g_allow_n2;
-  double ceiling = compartment_ceiling(state.p_he[0], state.p_n2[0], g_he[0], g_n2[0]);
-  for (int i = 1; i < kCompartments; ++i) {
-    ceiling = std::max(ceiling, compartment_ceiling(state.p_he[i], state.p_n2[i], g_he[i], g_n2[i]));
-  }
+  const CompartmentArray ceilings =
+      vpm_b ? compartment_ceilings(state.p_he, state.p_n2, state.g_deco_he, state.g_deco_n2)
+            : compartment_ceilings(state.p_he, state.p_n2, state.g_allow_he, state.g_allow_n2);
+  double ceiling = ceilings[0];
+  for (int i = 1; i < kCompartments; ++i) ceiling = std::max(ceiling, ceilings[i]);
   ascent_ceiling = ceiling;
   return ceiling;
 }
 
 double DecoEngine::compute_ceiling_from(int first_compartment) const {
+  const CompartmentArray ceilings =
+      compartment_ceilings(state.p_he, state.p_n2, state.g_allow_he, state.g_allow_n2);
   double ceiling = 0.0;
   for (int i = std::max(first_compartment, 0); i < kCompartments; ++i) {
-    ceiling = std::max(ceiling, compartment_ceiling(state.p_he[i], state.p_n2[i],
-                                                    state.g_allow_he[i], state.g_allow_n2[i]));
+    ceiling = std::max(ceiling, ceilings[i]);
   }
   return ceiling;
 }

@@ -19,4 +19,17 @@ const CompartmentArray k_n2 = {
     0.00635914844550408, 0.00474758342849277, 0.00370666941475906, 0.00290019740820061,
     0.00227261370675392, 0.00177730046297422, 0.0013918618083533,  0.00109157036308653};
 
+namespace {
+
+CompartmentArray inverted(const CompartmentArray& k) {
+  CompartmentArray inverse{};
+  for (int i = 0; i < kCompartments; ++i) inverse[i] = 1.0 / k[i];
+  return inverse;
+}
+
+}  // namespace
+
+const CompartmentArray inv_k_he = inverted(k_he);
+const CompartmentArray inv_k_n2 = inverted(k_n2);
+
 }  // namespace brennic

@@ -14,4 +14,8 @@ extern const CompartmentArray half_time_n2;
 extern const CompartmentArray k_he;
 extern const CompartmentArray k_n2;
 
+// 1/k of every compartment, as the Schreiner equation uses it.
+extern const CompartmentArray inv_k_he;
+extern const CompartmentArray inv_k_n2;
+
 }  // namespace brennic

@@ -69,6 +69,16 @@ bool DecoEngine::relax_gradients(double deco_time) {
               "and settings.");
 }
 
+// The search for the radius a nucleus at the allowable gradient reaches when
+// the pressure falls from the first stop to the next one.
+RadiusSearch DecoEngine::radius_search(double g_allow, double p_first_pa, double p_next_pa,
+                                       double expansion) const {
+  const double gamma2 = surface_tension_gamma * 2.0;
+  const double r1 = gamma2 / ((g_allow / units_per_atm) * kPascalPerAtm);
+  const double c = ((gamma2 / r1 + p_first_pa) * (r1 * r1)) * r1;
+  return RadiusSearch(p_next_pa, surface_tension_gamma * -2.0, c, r1, expansion * r1);
+}
+
 void DecoEngine::boyle_compensation(double first_stop, double stop_depth, double step) {
   const double next = stop_depth - step;
   const double p_first = (altitude_offset + barometric_pressure) + first_stop;
@@ -85,15 +95,40 @@ void DecoEngine::boyle_compensation(double first_stop, double stop_depth, double
   const double p_next_pa = (u * p_next) * kPascalPerAtm;
   const double ratio = p_first_pa / p_next_pa;
   const double expansion = std::pow(ratio, 0.3333333333333333);
-  auto compensated = [&](double g_allow) {
-    const double r1 = gamma2 / ((g_allow / units_per_atm) * kPascalPerAtm);
-    const double c = ((gamma2 / r1 + p_first_pa) * (r1 * r1)) * r1;
-    const double r2 = solve_bubble_radius(p_next_pa, surface_tension_gamma * -2.0, c, r1,
-                                          expansion * r1);
-    return ((gamma2 / r2) * kAtmPerPascal) * units_per_atm;
+  // Radii of four compartments are searched side by side; each search is the
+  // same as on its own.
+  auto compensate = [&](const CompartmentArray& g_allow, CompartmentArray& g_deco) {
+    constexpr int kSideBySide = 4;
+    for (int i = 0; i < kCompartments; i += kSideBySide) {
+      RadiusSearch searches[kSideBySide] = {
+          radius_search(g_allow[i], p_first_pa, p_next_pa, expansion),
+          radius_search(g_allow[i + 1], p_first_pa, p_next_pa, expansion),
+          radius_search(g_allow[i + 2], p_first_pa, p_next_pa, expansion),
+          radius_search(g_allow[i + 3], p_first_pa, p_next_pa, expansion)};
+      for (bool searching = true; searching;) {
+        searching = false;
+        for (RadiusSearch& search : searches) {
+          if (search.done()) continue;
+          search.step();
+          searching = true;
+        }
+      }
+      for (int k = 0; k < kSideBySide; ++k) {
+        g_deco[i + k] = ((gamma2 / searches[k].radius()) * kAtmPerPascal) * units_per_atm;
+      }
+    }
   };
-  for (int i = 0; i < kCompartments; ++i) state.g_deco_he[i] = compensated(state.g_allow_he[i]);
-  for (int i = 0; i < kCompartments; ++i) state.g_deco_n2[i] = compensated(state.g_allow_n2[i]);
+  const CompartmentArray* known_n2 = nullptr;
+  const CompartmentArray* known_he = boyle_cache_.find(first_stop, stop_depth, step, state.g_allow_he,
+                                                       state.g_allow_n2, &known_n2);
+  if (known_he != nullptr) {
+    state.g_deco_he = *known_he;
+    state.g_deco_n2 = *known_n2;
+  } else {
+    compensate(state.g_allow_he, state.g_deco_he);
+    compensate(state.g_allow_n2, state.g_deco_n2);
+    boyle_cache_.store(first_stop, stop_depth, step, state.g_deco_he, state.g_deco_n2);
+  }
 
   const double x = p_next / units_per_atm;
   if (vpm_be.vpm_be_active && x < 3.0) {
@@ -127,12 +162,10 @@ bool DecoEngine::level_check(double first_stop, double depth, double step,
   CompartmentArray he = state.p_he;
   CompartmentArray n2 = state.p_n2;
   for (;;) {
-    double ceiling = -HUGE_VAL;
-    for (int i = 0; i < kCompartments; ++i) {
-      he[i] = haldane_tension(he[i], gas.he, k_he[i], increment);
-      n2[i] = haldane_tension(n2[i], gas.n2, k_n2[i], increment);
-      ceiling = std::max(ceiling, compartment_ceiling(he[i], n2[i], g_he[i], g_n2[i]));
-    }
+    hold_at(gas, increment, he, n2);
+    const CompartmentArray ceilings = compartment_ceilings(he, n2, g_he, g_n2);
+    double ceiling = ceilings[0];
+    for (int i = 1; i < kCompartments; ++i) ceiling = std::max(ceiling, ceilings[i]);
     if (!(ceiling > next)) break;
     // Once the stop is longer than the level allows, the answer cannot change.
     if (limit < std::trunc(stop)) break;

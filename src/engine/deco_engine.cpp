@@ -8,8 +8,16 @@ namespace {
 
 constexpr std::array<double, 6> kRadiusFactor = {1.0, 1.05, 1.12, 1.22, 1.35, 1.5};
 constexpr double kMicronsToMetres = 1e-06;
+constexpr std::size_t kRowsReserved = 256;
+constexpr std::size_t kMessageReserved = 256;
 
 }  // namespace
+
+DecoEngine::DecoEngine() {
+  // Room for any realistic schedule, so that a calculation allocates nothing.
+  rows.reserve(kRowsReserved);
+  message.reserve(kMessageReserved);
+}
 
 void DecoEngine::set_extend_switch_stops(bool on) {
   extend_switch_stops = on;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/boyle_cache.h"
+#include "engine/bubble_radius.h"
+#include "engine/decay_cache.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
 #include "results/breathed_gas.h"
@@ -97,7 +100,7 @@ class DecoEngine {
  public:
   using ProgressCallback = std::function<int(int range, int step)>;
 
-  DecoEngine() = default;
+  DecoEngine();
 
   // --- settings and options -------------------------------------------
   void apply_settings(const PlannerSettings& settings);
@@ -118,6 +121,8 @@ class DecoEngine {
   void load_travel_segment(double start_depth, double end_depth, double rate);
   void load_level_segment(double depth, double end_run_time);
   void load_surface_interval(double minutes);
+  // Loads the tensions for `minutes` at constant inspired pressures.
+  void hold_at(const InspiredGas& gas, double minutes, CompartmentArray& he, CompartmentArray& n2);
   void load_elevation_travel(double minutes, double from_elevation, double to_elevation);
   BreathedGas loop_mix_at_depth(int mix, int direction, double depth) const;
 
@@ -254,12 +259,19 @@ class DecoEngine {
 
   // Sets `message` once (the first failure of a calculation wins); returns false.
   bool fail(const std::string& text);
-  double compartment_ceiling(double he, double n2, double g_he, double g_n2) const;
+  RadiusSearch radius_search(double g_allow, double p_first_pa, double p_next_pa,
+                             double expansion) const;
+  // The ceiling each compartment allows with these tensions and gradients.
+  CompartmentArray compartment_ceilings(const CompartmentArray& he, const CompartmentArray& n2,
+                                        const CompartmentArray& g_he,
+                                        const CompartmentArray& g_n2) const;
   void reset_calculation_state();
   // Rows, totals, gas volumes and the state that goes into the snapshot are all finite.
   bool results_finite() const;
 
   DivePlan* plan_ = nullptr;
+  DecayCache decay_cache_;
+  BoyleCache boyle_cache_;
   bool nonfinite_seen_ = false;
 };
 

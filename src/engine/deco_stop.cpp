@@ -9,25 +9,6 @@
 
 namespace brennic {
 
-namespace {
-
-// haldane_fraction of every compartment for one step of t minutes.
-struct StepFractions {
-  CompartmentArray he;
-  CompartmentArray n2;
-};
-
-StepFractions step_fractions(double t) {
-  StepFractions f;
-  for (int i = 0; i < kCompartments; ++i) {
-    f.he[i] = haldane_fraction(k_he[i], t);
-    f.n2[i] = haldane_fraction(k_n2[i], t);
-  }
-  return f;
-}
-
-}  // namespace
-
 bool DecoEngine::make_stop(double stop_depth, double step) {
   if (++walk.stop_count > kMaxStopsPerPass) return fail(kTooManyStopsMessage);
   double next = stop_depth - step;
@@ -77,15 +58,8 @@ bool DecoEngine::make_stop(double stop_depth, double step) {
   }
 
   const InspiredGas gas = inspired_pressures(p_stop, -1.0);
-  // The first step runs up to the stop-time grid; every later step lasts
-  // min_stop_now, so its exponentials are taken once.
-  StepFractions step_now = step_fractions(segment_time);
-  bool step_is_min_stop = false;
   for (;;) {
-    for (int i = 0; i < kCompartments; ++i) {
-      state.p_he[i] = haldane_step(state.p_he[i], gas.he, step_now.he[i]);
-      state.p_n2[i] = haldane_step(state.p_n2[i], gas.n2, step_now.n2[i]);
-    }
+    hold_at(gas, segment_time, state.p_he, state.p_n2);
     compute_ceiling();
     const bool cleared = ascent_ceiling < (accel_allowance + next);
     ceiling_cleared = cleared ? 1 : 0;
@@ -99,8 +73,6 @@ bool DecoEngine::make_stop(double stop_depth, double step) {
     }
     if (!(run_time <= kMaxRunMinutes)) return fail(kTooLongMessage);
     segment_time = min_stop_now;
-    if (!step_is_min_stop) step_now = step_fractions(min_stop_now);
-    step_is_min_stop = true;
     stop_time = stop_time + min_stop_now;
     run_time = run_time + min_stop_now;
   }

@@ -56,9 +56,21 @@ void DecoEngine::load_travel_segment(double start_depth, double end_depth, doubl
   const InspiredGas gas = inspired_pressures(start_ambient, rate);
   state.p_he_start = state.p_he;
   state.p_n2_start = state.p_n2;
+  const DecayFactors& decay = decay_cache_.factors(segment_time);
   for (int i = 0; i < kCompartments; ++i) {
-    state.p_he[i] = schreiner_tension(gas.he, gas.he_rate, segment_time, k_he[i], state.p_he[i]);
-    state.p_n2[i] = schreiner_tension(gas.n2, gas.n2_rate, segment_time, k_n2[i], state.p_n2[i]);
+    state.p_he[i] = schreiner_step(gas.he, gas.he_rate, segment_time, inv_k_he[i], decay.he[i],
+                                   state.p_he[i]);
+    state.p_n2[i] = schreiner_step(gas.n2, gas.n2_rate, segment_time, inv_k_n2[i], decay.n2[i],
+                                   state.p_n2[i]);
+  }
+}
+
+void DecoEngine::hold_at(const InspiredGas& gas, double minutes, CompartmentArray& he,
+                         CompartmentArray& n2) {
+  const DecayFactors& decay = decay_cache_.factors(minutes);
+  for (int i = 0; i < kCompartments; ++i) {
+    he[i] = haldane_step(he[i], gas.he, decay.he[i]);
+    n2[i] = haldane_step(n2[i], gas.n2, decay.n2[i]);
   }
 }
 
@@ -68,19 +80,13 @@ void DecoEngine::load_level_segment(double depth, double end_run_time) {
   constant_depth_flag = 1;
   segment_number += 1;
   const double ambient = (altitude_offset + barometric_pressure) + depth;
-  const InspiredGas gas = inspired_pressures(ambient, 0.0);
-  for (int i = 0; i < kCompartments; ++i) {
-    state.p_he[i] = haldane_tension(state.p_he[i], gas.he, k_he[i], segment_time);
-    state.p_n2[i] = haldane_tension(state.p_n2[i], gas.n2, k_n2[i], segment_time);
-  }
+  hold_at(inspired_pressures(ambient, 0.0), segment_time, state.p_he, state.p_n2);
 }
 
 void DecoEngine::load_surface_interval(double minutes) {
-  const double inspired_n2 = (barometric_pressure - water_vapour_pressure) * 0.79;
-  for (int i = 0; i < kCompartments; ++i) {
-    state.p_he[i] = haldane_tension(state.p_he[i], 0.0, k_he[i], minutes);
-    state.p_n2[i] = haldane_tension(state.p_n2[i], inspired_n2, k_n2[i], minutes);
-  }
+  InspiredGas air;
+  air.n2 = (barometric_pressure - water_vapour_pressure) * 0.79;
+  hold_at(air, minutes, state.p_he, state.p_n2);
 }
 
 void DecoEngine::load_elevation_travel(double minutes, double from_elevation, double to_elevation) {

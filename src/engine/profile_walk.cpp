@@ -81,9 +81,15 @@ void DecoEngine::reset_calculation_state() {
 
 bool ScheduleDriver::run() {
   if (!prepare()) return false;
+  walk_memo_.forget();
   for (int pass = 0; pass < kMaxCriticalVolumePasses; ++pass) {
-    pass_start();
-    if (!profile_walk()) return false;
+    if (walk_memo_.holds()) {
+      walk_memo_.restore(e_, plan_);
+    } else {
+      pass_start();
+      if (!profile_walk()) return false;
+      if (!e_.walk.profile_has_ascent) walk_memo_.keep(e_, plan_);
+    }
     switch (prepare_final_ascent()) {
       case FinalAscent::failed:
         return false;
@@ -267,8 +273,9 @@ bool ScheduleDriver::stops_between_levels(int index, const PlanSegment& leg) {
     travel_without_stops(leg, "Asc");
     return true;
   }
-  // A first stop deeper than where the ascent starts cannot be reached by ascending.
-  if (stop - from > 0.001) return e_.fail(kStepTooLargeMessage);
+  // Already beyond the ceiling at the start of the ascent: the first stop is
+  // made where the diver is, as the final ascent does after an ascent.
+  if (stop > from) stop = from;
 
   if (!walk.stops_made) walk.previous_stop_end = 0;
   walk.interlevel_stop_mark = std::max(walk.interlevel_stop_mark, stop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/deco_engine.h"
+#include "engine/walk_memo.h"
 
 namespace brennic {
 
@@ -50,6 +51,8 @@ class ScheduleDriver {
   double previous_deco_time_ = 4294967295.0;
   CompartmentArray dive_start_he_{};
   CompartmentArray dive_start_n2_{};
+
+  WalkMemo walk_memo_;
 
   // final ascent
   double first_stop_ = 0.0;

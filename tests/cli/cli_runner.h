@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_run.h"
+#include "cli/stored_data_store.h"
 
 namespace brennic::testing {
 
@@ -18,14 +19,15 @@ struct CliOutput {
   nlohmann::json json() const { return nlohmann::json::parse(out); }
 };
 
-// Runs brennic-cli in-process with the given arguments.
+// Runs brennic-cli in-process with the given arguments, the stored state
+// linked in rather than loaded as a module.
 inline CliOutput run_cli_with(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"brennic-cli"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   std::ostringstream out;
   std::ostringstream err;
   CliOutput result;
-  result.status = run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
+  result.status = run_cli(static_cast<int>(argv.size()), argv.data(), out, err, open_stored_data);
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -1,0 +1,25 @@
+#include "app/frame_notices.h"
+
+namespace brennic {
+
+MessageBoxText settings_missing_notice() {
+  return {"Diver configuration file\nwas not found.\nUsing defaults.", "Information",
+          MessageIcon::warning};
+}
+
+MessageBoxText accelerated_stops_notice() {
+  return {"The Accelerated Stops option will cause some stop times to be reduced.  "
+          "Check plans closely to verify sufficient deco time remains.",
+          "Accelerated Stops", MessageIcon::warning};
+}
+
+MessageBoxText model_choice_notice() {
+  return {"The preferred model is the VPM-B.  The VPM original can produce aggressive plans.",
+          "VPM Model selection", MessageIcon::information};
+}
+
+MessageBoxText about_box() {
+  return {"Brennic PocketPC Edition\n\tVersion 3.12", "About Brennic", MessageIcon::information};
+}
+
+}  // namespace brennic

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/save_flow.h"
+
+namespace brennic {
+
+// What the command line reads and writes of the stored state: the settings
+// store, the tissue file and the dive log. Plans made with --defaults never
+// touch it, so they run without loading it.
+class StoredData {
+ public:
+  virtual ~StoredData() = default;
+  virtual bool load_settings(PlannerSettings& settings, RateLines& rate_lines) = 0;
+  virtual void read_tissue_file(TissueSnapshot& tissue_in) = 0;
+  virtual SaveResult save(const SaveContext& context) = 0;
+  virtual std::string read_log() = 0;
+};
+
+using StoredDataFactory = std::unique_ptr<StoredData> (*)(std::string& problem);
+
+// The stored state through the module installed beside brennic-cli.
+std::unique_ptr<StoredData> load_stored_data_module(std::string& problem);
+
+// The name of the module and the C function it exports.
+inline constexpr const char* kStoredDataModule = "libbrennic-cli-store.so";
+inline constexpr const char* kStoredDataEntry = "brennic_create_stored_data";
+
+}  // namespace brennic

@@ -1,0 +1,30 @@
+#include "cli/stored_data_store.h"
+
+#include "settings/dive_log.h"
+#include "settings/settings_store.h"
+#include "settings/tissue_file.h"
+
+namespace brennic {
+
+namespace {
+
+class StoreOnDisk final : public StoredData {
+ public:
+  bool load_settings(PlannerSettings& settings, RateLines& rate_lines) override {
+    return brennic::load_settings(settings, rate_lines);
+  }
+  void read_tissue_file(TissueSnapshot& tissue_in) override { brennic::read_tissue_file(tissue_in); }
+  SaveResult save(const SaveContext& context) override { return run_save(context); }
+  std::string read_log() override { return brennic::read_log(); }
+};
+
+}  // namespace
+
+std::unique_ptr<StoredData> open_stored_data(std::string&) { return std::make_unique<StoreOnDisk>(); }
+
+}  // namespace brennic
+
+extern "C" __attribute__((visibility("default"))) brennic::StoredData* brennic_create_stored_data() {
+  std::string unused;
+  return brennic::open_stored_data(unused).release();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "ui/choice_lists.h"
+
+class QComboBox;
+class QWidget;
+
+namespace brennic {
+
+// A drop-down list of choices; an editable one also takes typed text.
+QComboBox* choice_box(QWidget* parent, const Choices& choices, bool editable);
+
+// The box's text, at most max_chars characters of it (the handheld read
+// typed texts into short buffers).
+std::string box_text(const QComboBox& box, int max_chars);
+
+// Shows the text: typed into an editable box, or the matching choice
+// selected in a fixed list (the first choice when none matches).
+void set_box_text(QComboBox& box, const std::string& text);
+
+}  // namespace brennic

@@ -1,0 +1,131 @@
+#include "ui/dive_plan_screen.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "engine/deco_engine.h"
+#include "results/dive_report.h"
+#include "results/result_columns.h"
+#include "ui/handheld_scale.h"
+#include "ui/modal_host.h"
+#include "ui/qt_text.h"
+
+namespace brennic {
+namespace {
+
+constexpr int kCellPadding = 12;  // room for the view's own margins
+
+Qt::Alignment column_alignment(const ResultColumn& column) {
+  return (column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+DivePlanScreen::DivePlanScreen(const DecoEngine& engine, const DivePlan& plan,
+                               const PlannerSettings& settings, ModalHost& modals, QWidget* parent)
+    : QDialog(parent), engine_(engine), plan_(plan), modals_(modals),
+      table_(new QTreeWidget(this)),
+      columns_(result_columns(settings.metric != 0, plan.breathing_mode,
+                              min_stop_is_whole_minute(settings.min_stop_index))) {
+  setWindowTitle(QStringLiteral("Dive Plan"));
+  table_->setObjectName(QStringLiteral("schedule"));
+  table_->setRootIsDecorated(false);
+  table_->setSortingEnabled(false);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->header()->setSectionsClickable(false);
+  table_->header()->setStretchLastSection(false);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  auto* report = new QPushButton(QStringLiteral("Report"), this);
+  report->setObjectName(QStringLiteral("report"));
+  connect(report, &QPushButton::clicked, this, &DivePlanScreen::show_report);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  buttons->addButton(report, QDialogButtonBox::ActionRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+
+  add_columns();
+  add_rows();
+  fit_column_widths();
+  fit_to_table();
+}
+
+// Wide enough for every column and tall enough for every row, as far as
+// the screen allows; never smaller than the handheld screen.
+void DivePlanScreen::fit_to_table() {
+  const double scale = handheld_scale(*this);
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int frame = 2 * table_->frameWidth();
+  const QMargins margins = layout()->contentsMargins();
+  const int rows = table_->topLevelItemCount();
+  const int row_height = rows > 0 ? table_->sizeHintForRow(0) : 0;
+  const int width = table_->header()->length() + frame + scroll_bar + margins.left() + margins.right();
+  const int height = table_->header()->sizeHint().height() + rows * row_height + frame + scroll_bar +
+                     layout()->spacing() + layout()->itemAt(1)->sizeHint().height() + margins.top() +
+                     margins.bottom();
+  QSize size(std::max(scaled(240, scale), width), std::max(scaled(294, scale), height));
+  if (const QScreen* screen = this->screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  resize(size);
+}
+
+void DivePlanScreen::add_columns() {
+  QStringList headings;
+  for (const ResultColumn& column : columns_) headings << qt_text(column.heading);
+  table_->setHeaderLabels(headings);
+  for (int i = 0; i < kResultColumnCount; ++i) {
+    table_->headerItem()->setTextAlignment(i, column_alignment(columns_[static_cast<std::size_t>(i)]));
+  }
+}
+
+void DivePlanScreen::add_rows() {
+  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(engine_.row_count, 0)),
+                                           engine_.rows.size());
+  for (std::size_t r = 0; r < count; ++r) {
+    auto* item = new QTreeWidgetItem(table_);
+    const auto cells = result_cells(engine_.rows[r]);
+    for (int i = 0; i < kResultColumnCount; ++i) {
+      item->setText(i, qt_text(cells[static_cast<std::size_t>(i)]));
+      item->setTextAlignment(i, column_alignment(columns_[static_cast<std::size_t>(i)]));
+    }
+  }
+}
+
+// Every column keeps its handheld width relative to the others; the common
+// scale grows until the widest heading or cell fits its column.
+void DivePlanScreen::fit_column_widths() {
+  double scale = handheld_scale(*this);
+  const QFontMetrics metrics = table_->fontMetrics();
+  for (int i = 0; i < kResultColumnCount; ++i) {
+    int needed = metrics.horizontalAdvance(table_->headerItem()->text(i));
+    for (int r = 0; r < table_->topLevelItemCount(); ++r) {
+      needed = std::max(needed, metrics.horizontalAdvance(table_->topLevelItem(r)->text(i)));
+    }
+    const double handheld = columns_[static_cast<std::size_t>(i)].width;
+    scale = std::max(scale, (needed + kCellPadding) / handheld);
+  }
+  column_scale_ = scale;
+  for (int i = 0; i < kResultColumnCount; ++i) {
+    table_->setColumnWidth(i, scaled(columns_[static_cast<std::size_t>(i)].width, scale));
+  }
+}
+
+void DivePlanScreen::show_report() {
+  const std::string text = report_text(build_report_values(engine_, plan_), plan_);
+  modals_.show_message(this, {text, "Report", MessageIcon::information});
+}
+
+}  // namespace brennic

@@ -1,0 +1,30 @@
+#include "ui/modal_host.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include "ui/qt_text.h"
+
+namespace brennic {
+namespace {
+
+QMessageBox::Icon box_icon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::information: return QMessageBox::Information;
+    case MessageIcon::warning: return QMessageBox::Warning;
+    case MessageIcon::stop: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void DesktopModalHost::show_message(QWidget* owner, const MessageBoxText& box) {
+  QMessageBox message(box_icon(box.icon), qt_text(box.caption), qt_text(box.text), QMessageBox::Ok,
+                      owner);
+  message.exec();
+}
+
+int DesktopModalHost::run_dialog(QDialog& dialog) { return dialog.exec(); }
+
+}  // namespace brennic

@@ -1,0 +1,146 @@
+#include "ui/plan_page_widget.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "plan/decimal_text.h"
+#include "plan/number_text.h"
+#include "ui/combo_boxes.h"
+#include "ui/deco_mix_dialog.h"
+#include "ui/level_dialog.h"
+#include "ui/line_list_panel.h"
+#include "ui/modal_host.h"
+#include "ui/qt_text.h"
+
+namespace brennic {
+namespace {
+
+constexpr int kTypedChars = 7;
+
+template <typename Dialog>
+std::optional<std::string> run_line_dialog(ModalHost& modals, Dialog& dialog) {
+  if (modals.run_dialog(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.line();
+}
+
+}  // namespace
+
+PlanPageWidget::PlanPageWidget(PlanVariant variant, const PlannerSettings& settings,
+                               ModalHost& modals, QWidget* parent)
+    : QWidget(parent), variant_(variant), settings_(settings), modals_(modals) {
+  const bool closed = variant == PlanVariant::closed_circuit;
+  setObjectName(closed ? QStringLiteral("closed_circuit_page") : QStringLiteral("open_circuit_page"));
+  levels_ = new LineListPanel(closed ? QStringLiteral("Depth,Time,O2/He,Setp")
+                                     : QStringLiteral("Depth, Time, O2/He"),
+                              modals, [this](LineMode m, const std::string& l) { return ask_level(m, l); },
+                              this);
+  levels_->setObjectName(QStringLiteral("levels"));
+  deco_gases_ = new LineListPanel(
+      QStringLiteral("Deco Gas"), modals,
+      [this](LineMode m, const std::string& l) { return ask_deco_gas(m, l); }, this);
+  deco_gases_->setObjectName(QStringLiteral("deco_gases"));
+
+  auto* lists = new QHBoxLayout;
+  lists->addWidget(levels_, 3);
+  lists->addWidget(deco_gases_, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(lists, 1);
+  layout->addWidget(interval_row());
+  layout->addWidget(mode_row());
+}
+
+QWidget* PlanPageWidget::interval_row() {
+  auto* row = new QWidget(this);
+  days_ = choice_box(row, with_dash(whole_choices(0, 14)), false);
+  hours_ = choice_box(row, with_dash(whole_choices(0, 23)), false);
+  minutes_ = choice_box(row, with_dash(whole_choices(0, 60)), false);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("SI:"), row));
+  layout->addWidget(days_);
+  layout->addWidget(new QLabel(QStringLiteral("days"), row));
+  layout->addWidget(hours_);
+  layout->addWidget(new QLabel(QStringLiteral("hrs"), row));
+  layout->addWidget(minutes_);
+  layout->addWidget(new QLabel(QStringLiteral("min"), row));
+  layout->addStretch();
+  return row;
+}
+
+QWidget* PlanPageWidget::mode_row() {
+  auto* row = new QWidget(this);
+  open_circuit_ = new QRadioButton(QStringLiteral("OC"), row);
+  closed_circuit_ = new QRadioButton(QStringLiteral("CCR"), row);
+  const bool closed = variant_ == PlanVariant::closed_circuit;
+  (closed ? closed_circuit_ : open_circuit_)->setChecked(true);
+  QRadioButton* other = closed ? open_circuit_ : closed_circuit_;
+  connect(other, &QRadioButton::clicked, this, &PlanPageWidget::switch_requested);
+  status_ = new QLabel(QStringLiteral("-"), row);
+  status_->setObjectName(QStringLiteral("status"));
+
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(open_circuit_);
+  layout->addWidget(closed_circuit_);
+  layout->addStretch();
+  if (closed) {
+    start_setpoint_ = choice_box(row, hundredth_choices(20, 100, 5), true);
+    set_box_text(*start_setpoint_, format_fixed(settings_.descent_setpoint, 2));
+    connect(start_setpoint_, &QComboBox::activated, this, &PlanPageWidget::commit_start_setpoint);
+    connect(start_setpoint_->lineEdit(), &QLineEdit::editingFinished, this,
+            &PlanPageWidget::commit_start_setpoint);
+    layout->addWidget(new QLabel(QStringLiteral("Start Setpoint:"), row));
+    layout->addWidget(start_setpoint_);
+    layout->addStretch();
+  }
+  layout->addWidget(status_);
+  return row;
+}
+
+void PlanPageWidget::commit_start_setpoint() {
+  if (start_setpoint_ == nullptr) return;
+  const double setpoint = parse_decimal(box_text(*start_setpoint_, kTypedChars));
+  if (setpoint > 0.0) emit start_setpoint_chosen(setpoint);
+}
+
+PlanPage PlanPageWidget::page() const {
+  PlanPage page;
+  page.variant = variant_;
+  page.level_lines = levels_->lines();
+  page.deco_lines = deco_gases_->lines();
+  page.si_days = std_text(days_->currentText());
+  page.si_hours = std_text(hours_->currentText());
+  page.si_minutes = std_text(minutes_->currentText());
+  return page;
+}
+
+void PlanPageWidget::append_lines(const std::vector<std::string>& level_lines,
+                                  const std::vector<std::string>& deco_lines) {
+  levels_->append_lines(level_lines);
+  deco_gases_->append_lines(deco_lines);
+}
+
+void PlanPageWidget::reset_interval() {
+  days_->setCurrentIndex(0);
+  hours_->setCurrentIndex(0);
+  minutes_->setCurrentIndex(0);
+}
+
+void PlanPageWidget::set_status(const QString& text) { status_->setText(text); }
+
+std::optional<std::string> PlanPageWidget::ask_level(LineMode mode, const std::string& line) {
+  LevelDialog dialog(settings_.metric != 0, variant_ == PlanVariant::closed_circuit, mode, line, this);
+  return run_line_dialog(modals_, dialog);
+}
+
+std::optional<std::string> PlanPageWidget::ask_deco_gas(LineMode mode, const std::string& line) {
+  DecoMixDialog dialog(settings_.metric != 0, mode, line, this);
+  return run_line_dialog(modals_, dialog);
+}
+
+}  // namespace brennic

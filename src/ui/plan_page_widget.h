@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "plan/plan_builder.h"
+#include "ui/line_list_panel.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace brennic {
+
+class ModalHost;
+
+// The plan page that fills the main window: the level and deco-gas lists,
+// the surface interval, the OC / CCR switch and the model label; the
+// closed-circuit page also shows the start setpoint.
+class PlanPageWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The settings are the frame's: the dialogs follow their depth unit, the
+  // closed-circuit page shows their start setpoint.
+  PlanPageWidget(PlanVariant variant, const PlannerSettings& settings, ModalHost& modals,
+                 QWidget* parent = nullptr);
+
+  PlanVariant variant() const { return variant_; }
+  // What plan assembly, the log and the store read of the page.
+  PlanPage page() const;
+  void append_lines(const std::vector<std::string>& level_lines,
+                    const std::vector<std::string>& deco_lines);
+  // Selects "-" in the days, hours and minutes lists.
+  void reset_interval();
+  void set_status(const QString& text);
+
+  LineListPanel* levels() const { return levels_; }
+  LineListPanel* deco_gases() const { return deco_gases_; }
+  QComboBox* days_box() const { return days_; }
+  QComboBox* hours_box() const { return hours_; }
+  QComboBox* minutes_box() const { return minutes_; }
+  QComboBox* start_setpoint_box() const { return start_setpoint_; }
+  QRadioButton* open_circuit_button() const { return open_circuit_; }
+  QRadioButton* closed_circuit_button() const { return closed_circuit_; }
+  QLabel* status_label() const { return status_; }
+
+  // Takes a start setpoint typed but not yet confirmed.
+  void commit_start_setpoint();
+
+ signals:
+  // The diver picked the other variant.
+  void switch_requested();
+  // A start setpoint above 0 was chosen or typed.
+  void start_setpoint_chosen(double setpoint);
+
+ private:
+  std::optional<std::string> ask_level(LineMode mode, const std::string& line);
+  std::optional<std::string> ask_deco_gas(LineMode mode, const std::string& line);
+  QWidget* interval_row();
+  QWidget* mode_row();
+
+  PlanVariant variant_;
+  const PlannerSettings& settings_;
+  ModalHost& modals_;
+  LineListPanel* levels_;
+  LineListPanel* deco_gases_;
+  QComboBox* days_ = nullptr;
+  QComboBox* hours_ = nullptr;
+  QComboBox* minutes_ = nullptr;
+  QComboBox* start_setpoint_ = nullptr;
+  QRadioButton* open_circuit_ = nullptr;
+  QRadioButton* closed_circuit_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace brennic

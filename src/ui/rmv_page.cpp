@@ -1,0 +1,42 @@
+#include "ui/rmv_page.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "plan/number_text.h"
+#include "ui/combo_boxes.h"
+
+namespace brennic {
+namespace {
+constexpr int kTypedChars = 5;
+}
+
+RmvPage::RmvPage(SettingsContext& context, QWidget* parent)
+    : SettingsPage(parent),
+      context_(context),
+      bottom_(rmv_box("bottom_rmv", context.settings.bottom_rmv)),
+      deco_(rmv_box("deco_rmv", context.settings.deco_rmv)) {
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Bottom RMV:"), bottom_);
+  form->addRow(QStringLiteral("Deco RMV:"), deco_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addStretch();
+}
+
+QComboBox* RmvPage::rmv_box(const char* name, double value) {
+  const Choices choices = context_.settings.volume_unit != 0 ? whole_choices(3, 60)
+                                                              : summed_choices(0.2, 0.1, 2.0, 1);
+  QComboBox* box = named(choice_box(this, choices, true), name);
+  set_box_text(*box, format_fixed(value, 1));
+  return box;
+}
+
+// Taken as typed, without a check.
+void RmvPage::store() {
+  context_.settings.bottom_rmv = box_number(*bottom_, kTypedChars);
+  context_.settings.deco_rmv = box_number(*deco_, kTypedChars);
+}
+
+}  // namespace brennic

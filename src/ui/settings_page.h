@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include <QWidget>
+
+#include "settings/planner_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QRadioButton;
+
+namespace brennic {
+
+class ModalHost;
+
+// What the settings pages edit, all owned by the frame.
+struct SettingsContext {
+  PlannerSettings& settings;
+  RateLines& rate_lines;
+  const bool& accelerated_notice_shown;  // the notice has been shown in this run
+  int& pending_notice;                   // shown when the dialog has closed; 0 for none
+  ModalHost& modals;
+};
+
+// One tab of the settings dialog: it shows the fields when it opens and
+// stores its controls back into them when the diver leaves it or confirms.
+class SettingsPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+  virtual void store() = 0;
+};
+
+// Widgets of the pages, named so that they can be found by name.
+QComboBox* no_yes_box(QWidget* parent, const char* name, std::uint8_t value);
+QCheckBox* named_check_box(QWidget* parent, const char* name, const QString& text, std::uint8_t value);
+QRadioButton* named_radio(QWidget* parent, const char* name, const QString& text, bool checked);
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// The number of a box's text, read with at most max_chars characters.
+double box_number(const QComboBox& box, int max_chars);
+// "%li" of a whole value, else "%.1f".
+std::string whole_or_tenth(double value);
+// The choice index, -1 when nothing is selected.
+int selection(const QComboBox& box);
+
+}  // namespace brennic

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/deco_engine.h"
+#include "support/engine_fixture.h"
+
+namespace brennic {
+namespace {
+
+TEST(EngineConstruction, StartsWithTheModelConstants) {
+  const DecoEngine e;
+  EXPECT_EQ(e.switch_stop_shallow, 1.0);
+  EXPECT_EQ(e.switch_stop_deep, 1.0);
+  EXPECT_EQ(e.min_stop_time, 1.0);
+  EXPECT_EQ(e.other_gases_mmhg, 102.0);
+  EXPECT_EQ(e.onset_impermeability_atm, 8.2);
+  EXPECT_EQ(e.skin_compression_gamma_c, 0.257);
+  EXPECT_EQ(e.surface_tension_gamma, 0.0179);
+  EXPECT_EQ(e.regeneration_time_constant, 20160.0);
+  EXPECT_FALSE(e.progress_callback);
+}
+
+TEST(SwitchStopOptions, SubOptionsSwitchTheMainOptionOnAndOff) {
+  using Setter = void (DecoEngine::*)(bool);
+  const Setter setters[] = {&DecoEngine::set_o2_window, &DecoEngine::set_all_mix_changes,
+                            &DecoEngine::set_add_switch_time};
+  for (Setter set : setters) {
+    DecoEngine e;
+    (e.*set)(true);
+    EXPECT_TRUE(e.extend_switch_stops);
+    (e.*set)(false);
+    EXPECT_TRUE(e.extend_switch_stops) << "clearing a sub-option keeps the main option";
+  }
+
+  DecoEngine e;
+  e.set_o2_window(true);
+  e.set_all_mix_changes(true);
+  e.set_add_switch_time(true);
+  e.set_extend_switch_stops(true);
+  EXPECT_TRUE(e.o2_window && e.all_mix_changes && e.add_switch_time);
+  e.set_extend_switch_stops(false);
+  EXPECT_FALSE(e.extend_switch_stops);
+  EXPECT_FALSE(e.o2_window);
+  EXPECT_FALSE(e.all_mix_changes);
+  EXPECT_FALSE(e.add_switch_time);
+}
+
+TEST(ApplySettings, CopiesTheFieldsTheModelNeeds) {
+  PlannerSettings s;
+  s.bottom_rmv = 20.0;
+  s.deco_rmv = 15.0;
+  s.switch_stop_shallow = 3.0;
+  s.switch_stop_deep = 4.0;
+  s.metric = 1;
+  s.volume_unit = 1;
+  s.conservatism = 4;
+  s.last_dive_elevation = 1200;
+  s.water_type = 1;
+  s.setpoint_unit = 1;
+  s.narcotic_o2 = 1;
+  s.model = 0;
+  DecoEngine e;
+  e.apply_settings(s);
+  EXPECT_TRUE(e.settings_fault.empty());
+  EXPECT_EQ(e.bottom_rmv, 20.0);
+  EXPECT_EQ(e.deco_rmv, 15.0);
+  EXPECT_EQ(e.switch_stop_shallow, 3.0);
+  EXPECT_EQ(e.switch_stop_deep, 4.0);
+  EXPECT_TRUE(e.metric);
+  EXPECT_TRUE(e.gas_in_litres);
+  EXPECT_EQ(e.conservatism, 4);
+  EXPECT_EQ(e.last_dive_elevation, 1200);
+  EXPECT_TRUE(e.fresh_water);
+  EXPECT_FALSE(e.setpoint_in_bar);  // setpoint_unit 0 is bar
+  EXPECT_TRUE(e.narcotic_o2);
+  EXPECT_FALSE(e.vpm_b);
+  EXPECT_FALSE(e.vpm_b_e);
+
+  s.setpoint_unit = 0;
+  s.volume_unit = 0;
+  s.water_type = 0;
+  e.apply_settings(s);
+  EXPECT_TRUE(e.setpoint_in_bar);
+  EXPECT_FALSE(e.gas_in_litres);
+  EXPECT_FALSE(e.fresh_water);
+}
+
+TEST(ApplySettings, ModelSelectsTheVariantFlags) {
+  struct Case {
+    int model;
+    bool vpm_b;
+    bool vpm_b_e;
+  };
+  for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+    PlannerSettings s;
+    s.model = c.model;
+    DecoEngine e;
+    e.apply_settings(s);
+    EXPECT_EQ(e.vpm_b, c.vpm_b) << "model " << c.model;
+    EXPECT_EQ(e.vpm_b_e, c.vpm_b_e) << "model " << c.model;
+  }
+}
+
+TEST(ApplySettings, SwitchStopSubOptionsNeedTheMainOption) {
+  PlannerSettings s;
+  s.o2_window = 1;
+  s.all_mix_changes = 1;
+  s.add_switch_time = 1;
+  s.extend_switch_stops = 0;
+  DecoEngine e;
+  e.set_o2_window(true);  // left over from an earlier calculation
+  e.apply_settings(s);
+  EXPECT_FALSE(e.extend_switch_stops);
+  EXPECT_FALSE(e.o2_window);
+  EXPECT_FALSE(e.all_mix_changes);
+  EXPECT_FALSE(e.add_switch_time);
+
+  s.extend_switch_stops = 1;
+  e.apply_settings(s);
+  EXPECT_TRUE(e.extend_switch_stops);
+  EXPECT_TRUE(e.o2_window);
+  EXPECT_TRUE(e.all_mix_changes);
+  EXPECT_TRUE(e.add_switch_time);
+}
+
+TEST(ApplySettings, MinimumStopAndHalvedDeepStops) {
+  struct Case {
+    int index;
+    bool half_stop_deep;
+    double min_stop;
+    double deep_min;
+  };
+  const Case cases[] = {
+      {0, false, 1.0, 0.0},        {0, true, 1.0, 0.5},         {1, true, 0.5, 0.25},
+      {1, false, 0.5, 0.0},        {2, true, 0.16666666, 0.0},  {3, true, 0.016666666, 0.0},
+  };
+  for (const Case& c : cases) {
+    PlannerSettings s;
+    s.min_stop_index = c.index;
+    s.half_stop_deep = c.half_stop_deep ? 1 : 0;
+    DecoEngine e;
+    e.apply_settings(s);
+    EXPECT_EQ(e.min_stop_time, c.min_stop) << "index " << c.index;
+    EXPECT_EQ(e.deep_min_stop_time, c.deep_min) << "index " << c.index << " half " << c.half_stop_deep;
+  }
+}
+
+TEST(ApplySettings, OutOfRangeChoicesAreAFaultTheCalculationReports) {
+  struct Case {
+    int min_stop_index;
+    int conservatism;
+    int model;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {4, 2, 1, "Minimum stop time setting is invalid - see config"},
+      {-1, 2, 1, "Minimum stop time setting is invalid - see config"},
+      {0, 6, 1, "Conservatism setting is invalid - see config"},
+      {0, -1, 1, "Conservatism setting is invalid - see config"},
+      {0, 2, 3, "Model setting is invalid - see config"},
+      {0, 2, -1, "Model setting is invalid - see config"},
+  };
+  for (const Case& c : cases) {
+    PlannerSettings s;
+    s.min_stop_index = c.min_stop_index;
+    s.conservatism = c.conservatism;
+    s.model = c.model;
+    DecoEngine e;
+    e.apply_settings(s);
+    EXPECT_EQ(e.settings_fault, c.fault);
+    DivePlan plan;
+    EXPECT_FALSE(e.calculate(plan));
+    EXPECT_EQ(e.message, c.fault);
+  }
+
+  // A later valid block clears the fault.
+  DecoEngine e;
+  PlannerSettings bad;
+  bad.conservatism = 9;
+  e.apply_settings(bad);
+  e.apply_settings(PlannerSettings{});
+  EXPECT_TRUE(e.settings_fault.empty());
+}
+
+TEST(FixConstants, UnitConstantsByDepthUnitAndWater) {
+  struct Case {
+    bool metric;
+    bool fresh;
+    double units_per_atm;
+    double vapour;
+  };
+  const Case cases[] = {{false, false, 33.066, 1.607},
+                        {false, true, 33.914, 1.607},
+                        {true, false, 10.078, 0.493},
+                        {true, true, 10.337, 0.493}};
+  for (const Case& c : cases) {
+    DecoEngine e;
+    e.metric = c.metric;
+    e.fresh_water = c.fresh;
+    e.fix_constants();
+    EXPECT_EQ(e.units_per_atm, c.units_per_atm);
+    EXPECT_EQ(e.water_vapour_pressure, c.vapour);
+    EXPECT_EQ(e.imperial, !c.metric);
+    EXPECT_EQ(e.other_gases_pressure, 102.0 * 0.0013157894736842105 * c.units_per_atm);
+  }
+  DecoEngine feet_salt;
+  feet_salt.fix_constants();
+  EXPECT_NEAR(feet_salt.other_gases_pressure, 4.4378, 0.0001);
+  DecoEngine metres_fresh;
+  metres_fresh.metric = true;
+  metres_fresh.fresh_water = true;
+  metres_fresh.fix_constants();
+  EXPECT_NEAR(metres_fresh.other_gases_pressure, 1.3873, 0.0001);
+}
+
+TEST(FixConstants, CriticalVolumeLambdaByVariant) {
+  DecoEngine e;
+  e.vpm_b = false;
+  e.fix_constants();
+  EXPECT_EQ(e.crit_volume_lambda, 7500.0);
+  e.vpm_b = true;
+  e.fix_constants();
+  EXPECT_EQ(e.crit_volume_lambda, 6500.0);
+}
+
+TEST(CriticalRadii, VpmDependsOnTheDeepestDepthVpmBDoesNot) {
+  DecoEngine e = testing::sea_level_engine();
+  e.conservatism = 2;  // k = 1.12
+  e.vpm_b = false;
+  e.set_critical_radii(0.0);
+  EXPECT_EQ(e.r_crit_n2_microns, 1.12 * (0.0 + 0.5));
+  EXPECT_EQ(e.r_crit_he_microns, 1.12 * (0.0 + 0.4));
+  EXPECT_NEAR(e.r_crit_n2_microns, 0.56, 1e-15);
+  EXPECT_NEAR(e.r_crit_he_microns, 0.448, 1e-15);
+  EXPECT_EQ(e.r_crit_n2, e.r_crit_n2_microns * 1e-06);
+  EXPECT_EQ(e.r_crit_he, e.r_crit_he_microns * 1e-06);
+
+  e.vpm_b = true;
+  e.set_critical_radii(0.0);
+  EXPECT_EQ(e.r_crit_n2_microns, 1.12 * 0.55);
+  EXPECT_EQ(e.r_crit_he_microns, 1.12 * 0.45);
+  e.set_critical_radii(300.0);
+  EXPECT_EQ(e.r_crit_n2_microns, 1.12 * 0.55);
+}
+
+TEST(CriticalRadii, VpmRadiiAreContinuousAtTheOnsetOfImpermeability) {
+  DecoEngine e = testing::sea_level_engine();
+  e.conservatism = 0;
+  e.vpm_b = false;
+  // Ambient pressure of exactly 8.2 atm and deeper: w = 0.4.
+  double onset_depth = 7.2 * e.units_per_atm;
+  while ((e.units_per_atm + onset_depth) / e.units_per_atm < 8.2) {
+    onset_depth = std::nextafter(onset_depth, 1e9);
+  }
+  for (double depth : {onset_depth, 1000.0}) {
+    e.set_critical_radii(depth);
+    EXPECT_EQ(e.r_crit_n2_microns, 1.0 * (0.4 + 0.5)) << depth;
+    EXPECT_EQ(e.r_crit_he_microns, 1.0 * (0.4 + 0.4)) << depth;
+  }
+  e.set_critical_radii(std::nextafter(onset_depth, 0.0));
+  EXPECT_NEAR(e.r_crit_n2_microns, 0.9, 1e-12);
+  EXPECT_NEAR(e.r_crit_he_microns, 0.8, 1e-12);
+
+  // Between: the two slopes of w meet at s = 0.5.
+  const double mid_depth = 3.6 * e.units_per_atm;  // P = 4.6, s = 0.5
+  e.set_critical_radii(mid_depth);
+  EXPECT_NEAR(e.r_crit_n2_microns, 0.24 + 0.5, 1e-12);
+}
+
+TEST(CriticalRadii, ConservatismScalesTheRadii) {
+  const double factors[] = {1.0, 1.05, 1.12, 1.22, 1.35, 1.5};
+  for (int level = 0; level < 6; ++level) {
+    DecoEngine e = testing::sea_level_engine();
+    e.vpm_b = true;
+    e.conservatism = level;
+    e.set_critical_radii(100.0);
+    EXPECT_EQ(e.r_crit_n2_microns, factors[level] * 0.55) << level;
+    EXPECT_EQ(e.r_crit_he_microns, factors[level] * 0.45) << level;
+  }
+}
+
+TEST(SelectBreathing, FlagsFollowTheModeAndTheSetpointMark) {
+  struct Case {
+    int mode;
+    double value;
+    bool bailout;
+    bool scr;
+    bool ccr;
+  };
+  const Case cases[] = {
+      {kBreathingOpenCircuit, 0.0, false, false, false},
+      {kBreathingOpenCircuit, -1.0, false, false, false},
+      {kBreathingOpenCircuit, -2.0, false, false, false},
+      {kBreathingOpenCircuit, 1.3, false, false, false},
+      {kBreathingClosedCircuit, 1.3, false, false, true},
+      {kBreathingClosedCircuit, -1.0, true, false, false},
+      {kBreathingClosedCircuit, -2.0, false, true, false},
+      {kBreathingClosedCircuit, 0.0, false, false, false},  // computed as open circuit
+  };
+  for (const Case& c : cases) {
+    DecoEngine e;
+    e.breathing_mode = c.mode;
+    e.select_breathing(c.value);
+    EXPECT_EQ(e.setpoint, c.value);
+    EXPECT_EQ(e.oc_bailout_active, c.bailout) << c.mode << " " << c.value;
+    EXPECT_EQ(e.scr_active, c.scr) << c.mode << " " << c.value;
+    EXPECT_EQ(e.ccr_active, c.ccr) << c.mode << " " << c.value;
+  }
+}
+
+TEST(MinStopAt, DeepMinimumOnlyBelowThreeAtmospheresUntilALongStop) {
+  PlannerSettings s;
+  s.min_stop_index = 1;  // 0:30
+  s.half_stop_deep = 1;
+  DecoEngine e;
+  e.apply_settings(s);
+  e.fix_constants();
+  ASSERT_EQ(e.deep_min_stop_time, 0.25);
+  e.long_stop_seen = 0;
+  EXPECT_EQ(e.min_stop_at(99.198), 0.5);  // exactly 3 atm of salt water
+  EXPECT_EQ(e.min_stop_at(100.0), 0.25);
+  e.long_stop_seen = 1;
+  EXPECT_EQ(e.min_stop_at(100.0), 0.5);
+
+  // Without the option the driver arms long_stop_seen, and even unarmed the
+  // deep minimum of 0.0 is never asked for.
+  DecoEngine plain;
+  plain.apply_settings(PlannerSettings{});
+  plain.fix_constants();
+  plain.long_stop_seen = plain.deep_min_stop_time == 0.0;
+  EXPECT_EQ(plain.min_stop_at(200.0), 1.0);
+}
+
+}  // namespace
+}  // namespace brennic

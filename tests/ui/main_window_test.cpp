@@ -1,0 +1,316 @@
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include "app/frame_notices.h"
+#include "engine/deco_engine.h"
+#include "results/dive_report.h"
+#include "results/result_columns.h"
+#include "settings/dive_log.h"
+#include "settings/plan_lines_store.h"
+#include "settings/settings_store.h"
+#include "ui/dive_log_screen.h"
+#include "ui/dive_plan_screen.h"
+#include "ui/main_window.h"
+#include "ui/plan_page_widget.h"
+#include "ui_test_support.h"
+
+namespace brennic {
+namespace {
+
+using testing::settle;
+using testing::texts_of;
+
+const MessageBoxText kNothingToSave = {
+    "Nothing to save:\nGenerate a plan before\nsaving the tissue and\nlog details.", "Save dive log",
+    MessageIcon::stop};
+const MessageBoxText kSaved = {"Tissue loads saved\nLog saved", "Save divelog", MessageIcon::information};
+
+class MainWindowTest : public testing::UiTest {
+ protected:
+  // Start-up as the program does it, with the queued start-up work done.
+  void start() {
+    window = std::make_unique<MainWindow>(modals);
+    settle();
+  }
+
+  void command(const char* name) {
+    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+    settle();
+  }
+
+  // Stored settings and open-circuit lines, as a previous run left them.
+  static void store_previous_run(const std::vector<std::string>& levels,
+                                 const std::vector<std::string>& decos) {
+    save_settings(PlannerSettings{}, RateLines{});
+    save_plan_lines(PlanVariant::open_circuit, levels, decos);
+  }
+
+  PlanPageWidget* page() const { return window->page(); }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartUpWithNothingStoredShowsTheNoticeAndTheDefaults) {
+  start();
+  EXPECT_EQ(window->windowTitle(), "Brennic");
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0], settings_missing_notice());
+  EXPECT_EQ(modals.messages[0].text, "Diver configuration file\nwas not found.\nUsing defaults.");
+  EXPECT_EQ(page()->variant(), PlanVariant::open_circuit);
+  EXPECT_TRUE(page()->open_circuit_button()->isChecked());
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2");
+  EXPECT_EQ(page()->levels()->list()->count(), 0);
+  EXPECT_EQ(page()->days_box()->currentText(), "-");
+  EXPECT_EQ(window->settings().stop_step, 10.0);
+  EXPECT_EQ(window->rate_lines().ascent_lines, std::vector<std::string>{"500-0, 30"});
+  EXPECT_FALSE(snapshot_valid(window->tissue_in()));
+}
+
+TEST_F(MainWindowTest, StartUpLoadsTheStoredSettingsAndLinesWithoutANotice) {
+  PlannerSettings stored;
+  stored.model = 2;
+  stored.conservatism = 4;
+  save_settings(stored, RateLines{});
+  save_plan_lines(PlanVariant::open_circuit, {"150, 20, 18/35", "60, 10, 18/35"}, {"50"});
+  start();
+  EXPECT_TRUE(modals.messages.empty());
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B/E +4");
+  EXPECT_EQ(texts_of(page()->levels()->list()), (std::vector<std::string>{"150, 20, 18/35", "60, 10, 18/35"}));
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50"});
+}
+
+TEST_F(MainWindowTest, CommandBarInOrderWithItsAccelerators) {
+  start();
+  QStringList names;
+  for (QAction* action : window->menuBar()->actions()) names << action->text();
+  EXPECT_EQ(names, (QStringList{"Save", "Log", "Config", "Calc", "Help", "Quit"}));
+  auto* about = window->findChild<QAction*>(QStringLiteral("About"));
+  EXPECT_EQ(about->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("CloseKey"))->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  modals.messages.clear();
+  command("About");
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].caption, "About Brennic");
+  EXPECT_EQ(modals.messages[0].text, "Brennic PocketPC Edition\n\tVersion 3.12");
+  EXPECT_EQ(modals.messages[0].icon, MessageIcon::information);
+}
+
+TEST_F(MainWindowTest, CalcWithNoLevelsShowsTheErrorWithoutAProgressBar) {
+  start();
+  modals.messages.clear();
+  QSignalSpy progress(window.get(), &MainWindow::progress_bar_shown);
+  command("Calc");
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0],
+            (MessageBoxText{"No bottom segments defined - enter a dive leg", "ERROR", MessageIcon::stop}));
+  EXPECT_EQ(progress.count(), 0);
+  EXPECT_TRUE(modals.dialog_titles.empty());
+  EXPECT_FALSE(window->calc_state().plan_calculated);
+}
+
+TEST_F(MainWindowTest, CalcFillsTheDivePlanRowByRowAndOffersTheReport) {
+  store_previous_run({"150, 20, 18/35"}, {"50", "100"});
+  start();
+  QSignalSpy shown(window.get(), &MainWindow::progress_bar_shown);
+  QSignalSpy percents(window.get(), &MainWindow::progress_changed);
+  std::vector<std::vector<std::string>> table;
+  std::vector<std::string> headings;
+  modals.then([&](QDialog& dialog) {
+    auto& screen = dynamic_cast<DivePlanScreen&>(dialog);
+    EXPECT_EQ(window->findChild<QProgressBar*>(), nullptr) << "the bar is gone before the result";
+    const QTreeWidget* rows = screen.table();
+    for (int c = 0; c < rows->columnCount(); ++c) headings.push_back(rows->headerItem()->text(c).toStdString());
+    for (int r = 0; r < rows->topLevelItemCount(); ++r) {
+      std::vector<std::string> cells;
+      for (int c = 0; c < rows->columnCount(); ++c) cells.push_back(rows->topLevelItem(r)->text(c).toStdString());
+      table.push_back(cells);
+    }
+    screen.findChild<QPushButton*>(QStringLiteral("report"))->click();
+    return QDialog::Accepted;
+  });
+  command("Calc");
+
+  ASSERT_EQ(modals.dialog_titles, std::vector<std::string>{"Dive Plan"});
+  EXPECT_EQ(shown.count(), 1);
+  ASSERT_GT(percents.count(), 0);
+  int previous = 0;
+  for (const QList<QVariant>& call : percents) {
+    const int percent = call.at(0).toInt();
+    EXPECT_GE(percent, previous);
+    EXPECT_LE(percent, 100);
+    previous = percent;
+  }
+  EXPECT_TRUE(window->calc_state().plan_calculated);
+
+  EXPECT_EQ(headings, (std::vector<std::string>{"", "ft.", "Stop", "Run", "Mix", "ppO2", "END", "ft."}));
+  const DecoEngine& engine = window->engine();
+  ASSERT_GT(engine.row_count, 3);
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(engine.row_count));
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    const ResultCells cells = result_cells(engine.rows[r]);
+    EXPECT_EQ(table[r], std::vector<std::string>(cells.begin(), cells.end())) << "row " << r;
+  }
+  EXPECT_EQ(table.front()[0], "Des");
+  EXPECT_EQ(table.back()[0], "Sfc");
+
+  ASSERT_EQ(modals.messages.size(), 1u);
+  const MessageBoxText& report = modals.messages[0];
+  EXPECT_EQ(report.caption, "Report");
+  EXPECT_EQ(report.icon, MessageIcon::information);
+  EXPECT_EQ(report.text, report_text(build_report_values(engine, window->plan()), window->plan()));
+  EXPECT_EQ(report.text.rfind("CNS before dive: 0.0\n", 0), 0u);
+  EXPECT_NE(report.text.find("Gas used:\n18/35 = "), std::string::npos);
+}
+
+TEST_F(MainWindowTest, SaveWritesTheDiveThenOpensTheLog) {
+  store_previous_run({"150, 20, 18/35"}, {"50", "100"});
+  start();
+  command("Calc");
+  modals.messages.clear();
+  std::vector<std::string> shown_log;
+  modals.then([&](QDialog& dialog) {
+    shown_log = texts_of(dynamic_cast<DiveLogScreen&>(dialog).list());
+    return QDialog::Accepted;
+  });
+  command("Save");
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0], kSaved);
+  EXPECT_EQ(modals.dialog_titles.back(), "Dive Log");
+  const std::string entry = "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50 100";
+  EXPECT_EQ(shown_log, std::vector<std::string>{entry});
+  EXPECT_TRUE(snapshot_valid(window->tissue_in()));
+
+  command("Save");  // once per calculation
+  ASSERT_EQ(modals.messages.size(), 2u);
+  EXPECT_EQ(modals.messages[1].caption, "Save divelog");
+  EXPECT_EQ(modals.messages[1].icon, MessageIcon::stop);
+  EXPECT_EQ(modals.dialog_titles.back(), "Dive Log");
+  EXPECT_EQ(read_log(), entry + "\n");
+
+  modals.dialog_titles.clear();
+  command("Log");
+  EXPECT_EQ(modals.dialog_titles, std::vector<std::string>{"Dive Log"});
+}
+
+TEST_F(MainWindowTest, SaveAfterAFailedCalculationHasNothingToSave) {
+  store_previous_run({"150, 20, 0"}, {});
+  start();
+  command("Calc");
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].caption, "Error");
+  EXPECT_EQ(modals.messages[0].icon, MessageIcon::stop);
+  EXPECT_EQ(modals.messages[0].text, window->engine().message);
+  EXPECT_FALSE(modals.messages[0].text.empty());
+  EXPECT_TRUE(modals.dialog_titles.empty()) << "no result screen after an engine error";
+
+  command("Save");
+  ASSERT_EQ(modals.messages.size(), 2u);
+  EXPECT_EQ(modals.messages[1], kNothingToSave);
+  EXPECT_TRUE(modals.dialog_titles.empty()) << "the log does not open";
+  EXPECT_EQ(read_log(), "");
+}
+
+TEST_F(MainWindowTest, FailedTissueWriteWarnsAndStillOpensTheLog) {
+  store_previous_run({"150, 20, 18/35"}, {});
+  start();
+  command("Calc");
+  write_bytes(path("plain_file"), "x");
+  use_home(path("plain_file/data"));
+  command("Save");
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].caption, "Save divelog");
+  EXPECT_EQ(modals.messages[0].icon, MessageIcon::warning);
+  EXPECT_NE(modals.messages[0].text, kSaved.text);
+  EXPECT_EQ(modals.dialog_titles.back(), "Dive Log");
+  EXPECT_FALSE(snapshot_valid(window->tissue_in()));
+}
+
+TEST_F(MainWindowTest, PageSwitchKeepsEachVariantsLinesAndResetsTheInterval) {
+  store_previous_run({"150, 20, 18/35"}, {"50"});
+  start();
+  page()->days_box()->setCurrentIndex(2);
+  page()->closed_circuit_button()->click();
+  settle();
+  ASSERT_EQ(page()->variant(), PlanVariant::closed_circuit);
+  EXPECT_TRUE(page()->closed_circuit_button()->isChecked());
+  EXPECT_EQ(page()->levels()->list()->count(), 0);
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2");
+  page()->append_lines({"100, 30, 15/30, 1.30"}, {"50 70ft"});
+  page()->days_box()->setCurrentIndex(3);
+
+  page()->open_circuit_button()->click();
+  settle();
+  ASSERT_EQ(page()->variant(), PlanVariant::open_circuit);
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"150, 20, 18/35"});
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50"});
+  EXPECT_EQ(page()->days_box()->currentText(), "-");
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2");
+
+  page()->closed_circuit_button()->click();
+  settle();
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"100, 30, 15/30, 1.30"});
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50 70ft"});
+  EXPECT_EQ(page()->days_box()->currentText(), "-");
+}
+
+TEST_F(MainWindowTest, ClosedCircuitCalcHeadsTheTableForTheDiluent) {
+  save_settings(PlannerSettings{}, RateLines{});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
+  start();
+  page()->closed_circuit_button()->click();
+  settle();
+  std::vector<std::string> headings;
+  modals.then([&](QDialog& dialog) {
+    const QTreeWidget* rows = dynamic_cast<DivePlanScreen&>(dialog).table();
+    for (int c = 0; c < rows->columnCount(); ++c) headings.push_back(rows->headerItem()->text(c).toStdString());
+    return QDialog::Accepted;
+  });
+  command("Calc");
+  EXPECT_EQ(headings, (std::vector<std::string>{"", "ft.", "Stop", "Run", "Dil.", "Setpt", "END", "ft."}));
+}
+
+TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
+  start();
+  page()->closed_circuit_button()->click();
+  settle();
+  QComboBox* setpoint = page()->start_setpoint_box();
+  ASSERT_NE(setpoint, nullptr);
+  EXPECT_EQ(setpoint->currentText(), "0.70");
+  setpoint->setEditText(QStringLiteral("0.90"));
+  command("Calc");  // takes the typed text before planning
+  EXPECT_EQ(window->settings().descent_setpoint, 0.9);
+  PlannerSettings stored;
+  RateLines lines;
+  ASSERT_TRUE(load_settings(stored, lines));
+  EXPECT_EQ(stored.descent_setpoint, 0.9);
+
+  setpoint->setEditText(QStringLiteral("0"));
+  command("Calc");
+  EXPECT_EQ(window->settings().descent_setpoint, 0.9) << "a setpoint of 0 is not taken";
+}
+
+TEST_F(MainWindowTest, QuitKeepsTheCurrentPagesLines) {
+  start();
+  page()->append_lines({"150, 20, 18/35"}, {"50"});
+  command("Quit");
+  EXPECT_FALSE(window->isVisible());
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(PlanVariant::open_circuit, levels, decos);
+  EXPECT_EQ(levels, std::vector<std::string>{"150, 20, 18/35"});
+  EXPECT_EQ(decos, std::vector<std::string>{"50"});
+}
+
+}  // namespace
+}  // namespace brennic

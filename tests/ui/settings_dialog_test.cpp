@@ -1,0 +1,345 @@
+#include <memory>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "app/frame_notices.h"
+#include "settings/settings_store.h"
+#include "ui/main_window.h"
+#include "ui/plan_page_widget.h"
+#include "ui/rate_dialog.h"
+#include "ui/rates_page.h"
+#include "ui/settings_dialog.h"
+#include "ui_test_support.h"
+
+namespace brennic {
+namespace {
+
+using testing::panel_button;
+using testing::select_row;
+using testing::settle;
+using testing::texts_of;
+using testing::type_into;
+using Lines = std::vector<std::string>;
+
+enum Tab { kConserv, kDecoStops, kAscDec, kExtend, kAccel, kAltitude, kUnits, kRmv };
+
+class SettingsDialogTest : public testing::UiTest {
+ protected:
+  void open() {
+    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, notice_shown, pending, modals);
+  }
+  void go_to(Tab tab) {
+    dialog->tabs()->setCurrentIndex(tab);
+    settle();
+  }
+  template <typename W = QComboBox>
+  W* control(const char* name) const {
+    W* widget = dialog->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QString text_of(const char* name) const { return control(name)->currentText(); }
+  void choose(const char* name, const char* text) {
+    QComboBox* box = control(name);
+    box->setCurrentIndex(box->findText(QString::fromLatin1(text)));
+    settle();
+  }
+  static PlannerSettings stored() {
+    PlannerSettings stored;
+    RateLines lines;
+    EXPECT_TRUE(load_settings(stored, lines));
+    return stored;
+  }
+
+  PlannerSettings settings;
+  RateLines rate_lines;
+  bool notice_shown = false;
+  int pending = 0;
+  std::unique_ptr<SettingsDialog> dialog;
+};
+
+TEST_F(SettingsDialogTest, EightTabsStoreOnLeavingAndWriteOnOk) {
+  open();
+  EXPECT_EQ(dialog->windowTitle(), "Config");
+  QStringList tabs;
+  for (int i = 0; i < dialog->tabs()->count(); ++i) tabs << dialog->tabs()->tabText(i);
+  EXPECT_EQ(tabs, (QStringList{"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units",
+                               "RMV's"}));
+  EXPECT_EQ(text_of("conservatism"), "2");
+  EXPECT_TRUE(control<QRadioButton>("vpm_b")->isChecked());
+  choose("conservatism", "4");
+  choose("narcotic_o2", "yes");
+  control<QRadioButton>("vpm_b_e")->click();
+  EXPECT_EQ(settings.model, 2) << "the model is taken at once";
+
+  go_to(kDecoStops);
+  EXPECT_EQ(settings.conservatism, 4);
+  EXPECT_EQ(settings.narcotic_o2, 1);
+  PlannerSettings untouched;
+  RateLines lines;
+  EXPECT_FALSE(load_settings(untouched, lines)) << "a tab change writes nothing";
+
+  type_into(control("max_depth_o2"), "25");
+  dialog->accept();
+  EXPECT_EQ(settings.max_depth_o2, 25.0);
+  const PlannerSettings written = stored();
+  EXPECT_EQ(written.conservatism, 4);
+  EXPECT_EQ(written.model, 2);
+  EXPECT_EQ(written.max_depth_o2, 25.0);
+}
+
+TEST_F(SettingsDialogTest, ClosingTheWindowKeepsWhatWasEntered) {
+  open();
+  choose("conservatism", "0");
+  dialog->reject();
+  EXPECT_EQ(settings.conservatism, 0);
+  EXPECT_EQ(stored().conservatism, 0);
+}
+
+TEST_F(SettingsDialogTest, DecoStopsRelabelAndIgnoreNonPositiveValues) {
+  open();
+  go_to(kDecoStops);
+  EXPECT_EQ(text_of("stop_size"), "10");
+  EXPECT_EQ(text_of("ppo2_lean"), "1.4");
+  EXPECT_EQ(text_of("ppo2_rich"), "1.6");
+  EXPECT_EQ(control("ppo2_mid")->count(), 7);
+  auto* double_step = control<QCheckBox>("double_step_deep");
+  auto* half_stop = control<QCheckBox>("half_stop_deep");
+  EXPECT_EQ(double_step->text(), "20ft deep");
+  EXPECT_EQ(half_stop->text(), "30 sec deep");
+
+  const std::pair<const char*, const char*> relabels[] = {
+      {"0:30", "15 sec deep"}, {"0:10", "5 sec deep"}, {"0:01", "1 sec deep"}, {"1:00", "30 sec deep"}};
+  for (const auto& [choice, label] : relabels) {
+    choose("min_stop", choice);
+    EXPECT_EQ(half_stop->text(), label) << choice;
+  }
+  choose("min_stop", "0:10");
+
+  choose("stop_size", "15");
+  EXPECT_EQ(double_step->text(), "30ft deep");
+
+  double_step->click();
+  half_stop->click();
+  EXPECT_FALSE(double_step->isChecked());
+  double_step->click();
+  EXPECT_FALSE(half_stop->isChecked());
+
+  type_into(control("stop_size"), "0");
+  type_into(control("last_stop_oc"), "-10");
+  type_into(control("last_stop_ccr"), "20");
+  type_into(control("ppo2_mid"), "1.45");
+  go_to(kConserv);
+  EXPECT_EQ(settings.min_stop_index, 2);
+  EXPECT_EQ(settings.stop_step, 10.0) << "0 is ignored";
+  EXPECT_EQ(settings.last_stop_oc, 10.0) << "a negative value is ignored";
+  EXPECT_EQ(settings.last_stop_ccr, 20.0);
+  EXPECT_EQ(settings.max_ppo2_mid, 1.45);
+  EXPECT_EQ(settings.double_step_deep, 1);
+  EXPECT_EQ(settings.half_stop_deep, 0);
+}
+
+TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
+  open();
+  go_to(kUnits);
+  choose("depth_unit", "meters");
+  choose("volume_unit", "liters");
+  choose("water_type", "fresh");
+  choose("setpoint_unit", "Atm");
+  go_to(kDecoStops);
+  EXPECT_EQ(settings.water_type, 1);
+  EXPECT_EQ(settings.setpoint_unit, 1);
+  EXPECT_EQ(settings.metric, 1);
+  EXPECT_EQ(text_of("stop_size"), "3");
+  EXPECT_EQ(text_of("max_depth_o2"), "6");
+  EXPECT_EQ(control("stop_size")->itemText(1), "4.5");
+  EXPECT_EQ(control<QCheckBox>("double_step_deep")->text(), "6m deep");
+  EXPECT_EQ(rate_lines.ascent_lines, Lines{"150-0, 9"});
+  EXPECT_EQ(rate_lines.descent_lines, Lines{"0-150, 15"});
+  go_to(kRmv);
+  EXPECT_NEAR(settings.bottom_rmv, 19.8217929, 1e-6);
+  EXPECT_EQ(control("bottom_rmv")->itemText(0), "3");
+  go_to(kExtend);
+  QStringList labels;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains("7..30 m"));
+  EXPECT_TRUE(labels.contains("30 + m"));
+
+  go_to(kUnits);
+  choose("depth_unit", "feet");
+  choose("volume_unit", "cu.ft.");
+  go_to(kDecoStops);
+  EXPECT_EQ(settings.metric, 0);
+  EXPECT_EQ(settings.stop_step, 10.0);
+  EXPECT_EQ(settings.max_depth_o2, 20.0);
+  EXPECT_EQ(rate_lines.ascent_lines, Lines{"500-0, 30"});
+  EXPECT_NEAR(settings.bottom_rmv, 0.7, 0.001) << "the RMV page kept its one-decimal text in litres";
+}
+
+TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {
+  open();
+  go_to(kAscDec);
+  auto* page = dynamic_cast<RatesPage*>(dialog->page());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(texts_of(page->ascent()->list()), Lines{"500-0, 30"});
+
+  modals.then([](QDialog& d) {
+    auto& rate = dynamic_cast<RateDialog&>(d);
+    EXPECT_EQ(rate.windowTitle(), "Ascent Rates");
+    EXPECT_EQ(rate.from_box()->currentText(), "500");
+    EXPECT_EQ(rate.to_box()->currentText(), "0");
+    EXPECT_EQ(rate.rate_box()->currentText(), "30");
+    return QDialog::Accepted;  // unchanged
+  });
+  emit page->ascent()->list()->itemDoubleClicked(page->ascent()->list()->item(0));
+  EXPECT_EQ(texts_of(page->ascent()->list()), Lines{"500-0, 30"});
+
+  modals.then([](QDialog& d) {
+    auto& rate = dynamic_cast<RateDialog&>(d);
+    EXPECT_EQ(rate.windowTitle(), "Descent Rates");
+    EXPECT_EQ(rate.rate_box()->currentText(), "60");
+    type_into(rate.from_box(), "100");
+    return QDialog::Accepted;
+  });
+  modals.then([](QDialog& d) {
+    auto& rate = dynamic_cast<RateDialog&>(d);
+    EXPECT_EQ(rate.rate_box()->currentText(), "30");
+    EXPECT_EQ(rate.to_box()->currentText(), "500");
+    type_into(rate.to_box(), "100");
+    type_into(rate.rate_box(), "7500");
+    return QDialog::Accepted;
+  });
+  panel_button(page->descent(), "add")->click();
+  select_row(page->descent(), 0);
+  panel_button(page->descent(), "ins")->click();
+  EXPECT_EQ(texts_of(page->descent()->list()), (Lines{"0-100, 750", "0-500, 50", "100-500, 60"}))
+      << "the rate is read with at most 3 characters";
+
+  select_row(page->descent(), 1);
+  panel_button(page->descent(), "del")->click();
+  go_to(kExtend);
+  EXPECT_EQ(rate_lines.descent_lines, (Lines{"0-100, 750", "100-500, 60"}));
+  EXPECT_EQ(rate_lines.ascent_lines, Lines{"500-0, 30"});
+}
+
+TEST_F(SettingsDialogTest, AnEleventhRateLineIsRefused) {
+  rate_lines.ascent_lines = Lines(10, "500-0, 30");
+  open();
+  go_to(kAscDec);
+  auto* page = dynamic_cast<RatesPage*>(dialog->page());
+  panel_button(page->ascent(), "add")->click();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].icon, MessageIcon::information);
+  EXPECT_TRUE(modals.dialog_titles.empty());
+  EXPECT_EQ(page->ascent()->list()->count(), 10);
+}
+
+TEST_F(SettingsDialogTest, ExtendAccelAltitudeAndRmvStoreTheirFields) {
+  settings.switch_stop_deep = 5.0;
+  open();
+  go_to(kExtend);
+  EXPECT_EQ(text_of("switch_stop_shallow"), "2:00");
+  EXPECT_EQ(text_of("switch_stop_deep"), "5:00");
+  EXPECT_EQ(control("switch_stop_deep")->itemText(19), "20:00");
+  choose("extend_switch_stops", "yes");
+  choose("switch_stop_shallow", "7:00");
+  control<QCheckBox>("add_switch_time")->click();
+  control<QCheckBox>("o2_window")->click();
+
+  go_to(kAccel);
+  EXPECT_EQ(settings.extend_switch_stops, 1);
+  EXPECT_EQ(settings.switch_stop_shallow, 7.0);
+  EXPECT_EQ(settings.switch_stop_deep, 5.0);
+  EXPECT_EQ(settings.add_switch_time, 1);
+  EXPECT_EQ(settings.all_mix_changes, 0);
+  EXPECT_EQ(settings.o2_window, 1);
+  choose("accelerate_stops", "yes");
+  control<QCheckBox>("accel_mix_mid")->click();
+
+  go_to(kAltitude);
+  EXPECT_EQ(settings.accelerate_stops, 1);
+  EXPECT_EQ(settings.accel_mix_mid, 1);
+  EXPECT_EQ(settings.accel_mix_low, 0);
+  EXPECT_EQ(text_of("dive_elevation"), "0");
+  EXPECT_EQ(text_of("hours_at_elevation"), "2");
+  EXPECT_EQ(control("dive_elevation")->itemText(1), "500");
+  type_into(control("dive_elevation"), "1500.9");
+  type_into(control("hours_at_elevation"), "12.5");
+  type_into(control("average_elevation"), "1234567890123");
+  control<QRadioButton>("elevation")->click();
+  EXPECT_EQ(settings.gauge_at_elevation, 1) << "the gauge is taken at once";
+
+  go_to(kRmv);
+  EXPECT_EQ(settings.dive_elevation, 1500);
+  EXPECT_EQ(settings.hours_at_elevation, 12.5);
+  EXPECT_EQ(settings.average_elevation, 123456789) << "read with at most 9 characters";
+  EXPECT_EQ(text_of("bottom_rmv"), "0.7");
+  QComboBox* bottom = control("bottom_rmv");
+  EXPECT_EQ(bottom->itemText(bottom->count() - 1), "1.9");
+  type_into(bottom, "2.0");
+  type_into(control("deco_rmv"), "0.55");
+  dialog->accept();
+  EXPECT_EQ(settings.bottom_rmv, 2.0);
+  EXPECT_EQ(settings.deco_rmv, 0.55);
+  EXPECT_EQ(stored().bottom_rmv, 2.0);
+}
+
+// The notices through the main window, which shows them once the dialog closed.
+class SettingsNoticesTest : public testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    save_settings(PlannerSettings{}, RateLines{});
+    window = std::make_unique<MainWindow>(modals);
+    settle();
+  }
+  void configure(std::function<void(SettingsDialog&)> visit) {
+    modals.then([visit](QDialog& d) {
+      visit(dynamic_cast<SettingsDialog&>(d));
+      d.accept();
+      return QDialog::Accepted;
+    });
+    window->findChild<QAction*>(QStringLiteral("Config"))->trigger();
+    settle();
+  }
+  static void click(SettingsDialog& d, Tab tab, const char* name) {
+    d.tabs()->setCurrentIndex(tab);
+    d.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+  }
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(SettingsNoticesTest, ModelNoticeAfterTheDialogAndTheStatusLabelFollows) {
+  configure([](SettingsDialog& d) {
+    click(d, kConserv, "vpm");
+    d.findChild<QComboBox*>(QStringLiteral("conservatism"))->setCurrentIndex(3);
+    click(d, kConserv, "vpm_b");  // does not take the notice back
+  });
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0], model_choice_notice());
+  EXPECT_EQ(window->page()->status_label()->text(), "VPM-B +3");
+
+  configure([](SettingsDialog&) {});
+  EXPECT_EQ(modals.messages.size(), 1u) << "nothing pending on a quiet visit";
+}
+
+TEST_F(SettingsNoticesTest, AcceleratedStopsNoticeOncePerRun) {
+  for (int visit = 0; visit < 3; ++visit) {
+    configure([](SettingsDialog& d) {
+      click(d, kAccel, "accel_mix_low");
+      d.findChild<QAbstractButton*>(QStringLiteral("accel_mix_high"))->click();
+    });
+  }
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0], accelerated_stops_notice());
+  EXPECT_EQ(modals.messages[0].caption, "Accelerated Stops");
+  EXPECT_EQ(window->settings().accel_mix_low, 1);
+  EXPECT_EQ(window->settings().accel_mix_high, 1);
+}
+
+}  // namespace
+}  // namespace brennic

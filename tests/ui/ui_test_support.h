@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QString>
+
+#include "app/message_box.h"
+#include "support/temp_home.h"
+#include "ui/line_list_panel.h"
+#include "ui/modal_host.h"
+
+namespace brennic::testing {
+
+// One QApplication for the whole test program, numbers in the C locale as
+// in the program itself.
+inline QApplication& test_application() {
+  static int argc = 1;
+  static char name[] = "brennic_ui_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = new QApplication(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  return *application;
+}
+
+// Answers the program's message boxes and modal dialogs without a screen:
+// every box is recorded; each dialog goes to the next scripted answer
+// (none left: the dialog is cancelled).
+class RecordingModals : public ModalHost {
+ public:
+  using Answer = std::function<int(QDialog&)>;
+
+  void show_message(QWidget*, const MessageBoxText& box) override { messages.push_back(box); }
+
+  int run_dialog(QDialog& dialog) override {
+    dialog_titles.push_back(dialog.windowTitle().toStdString());
+    if (answers.empty()) return QDialog::Rejected;
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer(dialog);
+  }
+
+  void then(Answer answer) { answers.push_back(std::move(answer)); }
+
+  std::vector<std::string> captions() const {
+    std::vector<std::string> result;
+    for (const MessageBoxText& box : messages) result.push_back(box.caption);
+    return result;
+  }
+
+  std::vector<MessageBoxText> messages;
+  std::vector<std::string> dialog_titles;
+  std::deque<Answer> answers;
+};
+
+// Runs the queued calls the frame posted to itself.
+inline void settle() {
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// A fresh BRENNIC_HOME, the application and a recording modal host.
+class UiTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    test_application();
+  }
+  RecordingModals modals;
+};
+
+// Sets a combo box's text as the diver would type it.
+inline void type_into(QComboBox* box, const char* text) {
+  ASSERT_NE(box, nullptr);
+  box->setEditText(QString::fromUtf8(text));
+}
+
+inline std::vector<std::string> texts_of(const QListWidget* list) {
+  std::vector<std::string> texts;
+  for (int row = 0; row < list->count(); ++row) texts.push_back(list->item(row)->text().toStdString());
+  return texts;
+}
+
+inline QPushButton* panel_button(const LineListPanel* panel, const char* name) {
+  return panel->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+inline void select_row(const LineListPanel* panel, int row) {
+  panel->list()->setCurrentRow(row);
+  panel->list()->item(row)->setSelected(true);
+}
+
+// Where the screenshots of the screens go: <build>/screens.
+inline QString screen_path(const char* name) {
+  QDir().mkpath(QStringLiteral(BRENNIC_SCREENS_DIR));
+  return QDir(QStringLiteral(BRENNIC_SCREENS_DIR)).filePath(QString::fromLatin1(name) + ".png");
+}
+
+}  // namespace brennic::testing
