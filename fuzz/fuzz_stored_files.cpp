@@ -96,7 +96,16 @@ void check_unit_changes(PlannerSettings settings, RateLines rate_lines) {
   check_lines(rate_lines.descent_lines, kMaxRateLines);
 }
 
+// QSettings turns an "@Variant(...)" value into whatever type its bytes
+// announce and allocates the size they claim: a damaged one asks for
+// gigabytes, which Qt gives up on in a normal build but which exhausts the
+// memory of a sanitized one. That parser is Qt's, so such files are left out.
+bool holds_serialized_variant(std::string_view bytes) {
+  return bytes.find("@Variant(") != std::string_view::npos;
+}
+
 void check_settings_store(std::string_view bytes) {
+  if (holds_serialized_variant(bytes)) return;
   write_file(home_file(kSettingsFileName), bytes);
   PlannerSettings settings;
   RateLines rate_lines;

@@ -19,14 +19,6 @@ declare -A dictionary=(
   [fuzz_calculate]=fuzz/plan.dict
   [fuzz_stored_files]=fuzz/stored_files.dict
 )
-# QSettings parses every value of the INI file, and a damaged "@Variant(...)"
-# may announce gigabytes, which Qt tries to allocate and then gives up on;
-# libFuzzer would report that single allocation as running out of memory.
-declare -A extra_options=(
-  [fuzz_plan_lines]=""
-  [fuzz_calculate]=""
-  [fuzz_stored_files]="-malloc_limit_mb=8192"
-)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
@@ -38,7 +30,7 @@ run_target() {
   mkdir -p "$corpus" "$artifacts"
   "build/fuzz/fuzz/$target" "$corpus" "fuzz/corpus/$target" \
     -dict="${dictionary[$target]}" -max_total_time="$seconds" -timeout=10 -report_slow_units=1 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" ${extra_options[$target]} >"build/fuzz/$target.log" 2>&1
+    -print_final_stats=1 -artifact_prefix="$artifacts/" >"build/fuzz/$target.log" 2>&1
 }
 
 echo "Fuzzing ${targets[*]} for ${seconds} s each"
