@@ -137,9 +137,11 @@ void check_plan(const DivePlan& plan) {
     const PlanSegment& leg = plan.segments[static_cast<std::size_t>(i)];
     require(leg.mix >= 0 && leg.mix < plan.mix_count, "every leg breathes a mix of the table");
     require(std::isfinite(leg.from_depth) && std::isfinite(leg.to_depth) && std::isfinite(leg.rate) &&
-                std::isfinite(leg.stop_step) && std::isfinite(leg.end_run_time) &&
-                std::isfinite(leg.setpoint),
+                std::isfinite(leg.stop_step) && std::isfinite(leg.setpoint),
             "leg values are finite");
+    // Level times are summed as typed: huge ones may add up to infinity,
+    // which the engine refuses as too long.
+    require(!std::isnan(leg.end_run_time), "level end times are numbers");
     switch (leg.kind) {
       case SegmentKind::level:
         require(!ascent_seen, "levels come before the final ascent");

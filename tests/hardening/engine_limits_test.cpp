@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         Extreme{"AscentRate1eMinus300", {"100, 20, 21"}, {"500-0, " + kTiny}, {}, 10.0, kTooLongMessage},
         Extreme{"LevelTime1e16", {"100, 10000000000000000, 21"}, {}, {}, 10.0, kTooLongMessage},
         Extreme{"LevelTime1e308", {"100, " + k309Digits + ", 21"}, {}, {}, 10.0, kTooLongMessage},
+        // Two such levels end at an infinite run time.
+        Extreme{"LevelTimesSumToInfinity", {"100, " + k309Digits + ", 21", "100, " + k309Digits + ", 21"}, {},
+                {}, 10.0, kTooLongMessage},
         // Levels and travel fit, the decompression then runs past the limit.
         Extreme{"DecoPast100000Minutes", {"300, 99900, 21"}, {}, {}, 10.0, kTooLongMessage}),
     [](const ::testing::TestParamInfo<Extreme>& test) { return std::string(test.param.name); });
