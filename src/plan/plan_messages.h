@@ -20,6 +20,8 @@ inline constexpr const char* kTooManyMixesText = "Too many different mixes - at 
 inline constexpr const char* kTooManyLegsText = "Too many legs in the dive profile - at most 40";
 inline constexpr const char* kTooManyWaypointsText =
     "Too many deco gases and ascent waypoints - at most 20";
+inline constexpr const char* kLevelAboveSurfaceText =
+    "A level is above the surface - depths must not be negative";
 inline constexpr const char* kDeepStepText =
     "Deco Step size does not fit double deep steps - see config";
 

@@ -69,6 +69,11 @@ bool add_profile_legs(PlanWork& work, const PlannerSettings& settings, DivePlan&
   for (int i = 0; i < work.level_lines.count; ++i) {
     const std::string& line = work.level_lines[i];
     const double depth = line_number(line, kFieldDepth);
+    if (depth < 0) {
+      // No band reaches above the surface: the travel to it would never end.
+      failure.text = kLevelAboveSurfaceText;
+      return false;
+    }
     const double time = line_number(line, kFieldTime);
     const double setpoint = work.closed_circuit ? parse_level(line).setpoint : 0.0;
     std::string mix = line_field(line, kFieldMix);

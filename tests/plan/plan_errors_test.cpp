@@ -149,6 +149,11 @@ TEST(PlanLimits, LegTableFilledOnTheAscentIsNotBlamedOnTheLastGas) {
   EXPECT_EQ(failure_of(open_circuit(levels, {"50", "100"})), kTooManyLegsText);
 }
 
+TEST(PlanLimits, LevelAboveTheSurfaceIsRefusedAsSuch) {
+  EXPECT_EQ(failure_of(open_circuit({"-50, 20, 21"})), kLevelAboveSurfaceText);
+  EXPECT_EQ(failure_of(open_circuit({"100, 20, 21", "-1, 5, 21"})), kLevelAboveSurfaceText);
+}
+
 TEST(PlanLimits, RefusedPlanKeepsWhatWasAttachedUntilReleased) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
   input.rates.ascent_lines = {"500-100, 30", "90-0, 10"};
