@@ -13,17 +13,23 @@ void run_calculate(benchmark::State& state, const ReferencePlan& reference) {
     state.SkipWithError("the plan was refused");
     return;
   }
+  bool ok = false;
   for (auto _ : state) {
-    const bool ok = prepared->engine.calculate(prepared->plan);
+    ok = prepared->engine.calculate(prepared->plan);
     benchmark::DoNotOptimize(ok);
   }
   state.counters["rows"] = prepared->engine.row_count;
+  if (!ok) state.SetLabel(prepared->engine.message.substr(0, 60));
 }
 
 const bool registered = [] {
   for (const ReferencePlan& plan : reference_plans()) {
     benchmark::RegisterBenchmark(("calculate/" + plan.name).c_str(), run_calculate, plan)
         ->Unit(benchmark::kMicrosecond);
+  }
+  for (const ReferencePlan& plan : worst_case_plans()) {
+    benchmark::RegisterBenchmark(("calculate_worst/" + plan.name).c_str(), run_calculate, plan)
+        ->Unit(benchmark::kMillisecond);
   }
   for (int minutes : {10, 20, 40, 80, 120}) {
     benchmark::RegisterBenchmark(("calculate_bottom/" + std::to_string(minutes)).c_str(),

@@ -57,6 +57,33 @@ std::vector<ReferencePlan> reference_plans() {
   return plans;
 }
 
+std::vector<ReferencePlan> worst_case_plans() {
+  std::vector<ReferencePlan> plans;
+  // A last stop that never clears, found out one second at a time.
+  ReferencePlan hypoxic = with_lines(feet("hypoxic_last_stop_1s"), {"130, 10, 10/50"}, {});
+  hypoxic.settings.last_stop_oc = 30;
+  hypoxic.settings.min_stop_index = 3;
+  plans.push_back(hypoxic);
+  // A week-long bottom time at 1000 ft with one-second stops.
+  ReferencePlan saturation = with_lines(feet("long_deep_1s"), {"1000, 10000, 10/80"}, {});
+  saturation.settings.min_stop_index = 3;
+  plans.push_back(saturation);
+  // Stops of 0.05 ft from nearly 5000 ft.
+  ReferencePlan fine = with_lines(feet("fine_steps_deep"), {"4990, 200, 5/90"}, {"50", "100"});
+  fine.settings.stop_step = 0.05;
+  fine.settings.last_stop_oc = 0.05;
+  plans.push_back(fine);
+  // Twenty levels, twenty mixes (two bottom mixes and eighteen deco gases), one-second stops.
+  ReferencePlan crowded = feet("levels20_gases20_1s");
+  crowded.page.level_lines.push_back("300, 10, 12/50");
+  for (int i = 1; i < 20; ++i) crowded.page.level_lines.push_back(i % 2 ? "300, 2, 13/50" : "300, 2, 12/50");
+  crowded.page.deco_lines = {"14/50", "15/45", "16/40", "17/40", "18/35", "19/35", "20/30", "21/30", "23/25",
+                             "25",    "28",    "30",    "35",    "40",    "45",    "50",    "70",    "100"};
+  crowded.settings.min_stop_index = 3;
+  plans.push_back(crowded);
+  return plans;
+}
+
 bool prepare(const ReferencePlan& reference, PreparedPlan& prepared) {
   const bool repetitive = reference.page.si_minutes != "-";
   if (repetitive) {

@@ -19,6 +19,9 @@ struct ReferencePlan {
 // air_nodeco, tx150ft, tx100m, tx100m_1s, ccr90m, rep2.
 std::vector<ReferencePlan> reference_plans();
 
+// The slowest plans found: each ends with a schedule or a message.
+std::vector<ReferencePlan> worst_case_plans();
+
 // The tx100m plan with another bottom time.
 ReferencePlan tx100m_for(int bottom_minutes);
 
