@@ -39,6 +39,7 @@ ReferencePlan tx100m_for(int bottom_minutes) {
 std::vector<ReferencePlan> reference_plans() {
   std::vector<ReferencePlan> plans;
   plans.push_back(with_lines(metric("air_nodeco"), {"30, 20, 21"}, {}));
+  plans.push_back(with_lines(feet("nostop_60ft"), {"60, 20, 32"}, {}));
   plans.push_back(with_lines(feet("tx150ft"), {"150, 20, 18/35"}, {"50", "100"}));
   plans.push_back(tx100m_for(25));
   ReferencePlan one_second = tx100m_for(25);

@@ -16,7 +16,7 @@ struct ReferencePlan {
   RateLines rate_lines;
 };
 
-// air_nodeco, tx150ft, tx100m, tx100m_1s, ccr90m, rep2.
+// air_nodeco, nostop_60ft, tx150ft, tx100m, tx100m_1s, ccr90m, rep2.
 std::vector<ReferencePlan> reference_plans();
 
 // The slowest plans found: each ends with a schedule or a message.
