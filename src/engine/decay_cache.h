@@ -19,7 +19,6 @@ struct DecayFactors {
 class DecayCache {
  public:
   const DecayFactors& factors(double minutes);
-  void clear() { used_ = 0; }
 
  private:
   static constexpr int kEntries = 8;

@@ -211,9 +211,7 @@ bool ScheduleDriver::final_stop(double depth) {
   if (e_.vpm_b) e_.boyle_compensation(walk.boyle_first_stop, depth, step_);
   e_.min_stop_now = e_.min_stop_at(depth);
   if (!e_.make_stop(depth, step_)) return false;
-  const double shown =
-      walk.previous_stop_end == 0 ? e_.segment_time : e_.run_time - walk.previous_stop_end;
-  walk.previous_stop_end = e_.run_time;
+  const double shown = shown_stop_time();
   const BreathedGas gas = e_.loop_mix_at_depth(e_.current_mix, 2, depth);
   exposure(depth, depth, e_.segment_time, gas);
   account_gas(depth, depth, e_.segment_time, depth < first_stop_, e_.current_mix);

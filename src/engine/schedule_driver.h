@@ -25,6 +25,7 @@ class ScheduleDriver {
   bool stops_between_levels(int index, const PlanSegment& leg);
   bool level_before_next_ascent_check(int index, double ceiling, double depth, double step);
   bool level(const PlanSegment& leg);
+  double shown_stop_time();
   void exposure(double from, double to, double minutes, const BreathedGas& gas);
   void account_gas(double from, double to, double minutes, bool deco, int mix);
   void add_row(const char* label, double depth, double time, const BreathedGas& gas,

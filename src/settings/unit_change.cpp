@@ -1,46 +1,22 @@
 #include "settings/unit_change.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plan/line_forms.h"
 #include "settings/depth_conversion.h"
 
 namespace brennic {
 namespace {
 
-// Part `index` of the text cut at every `separator`; empty when missing.
-std::string_view part(std::string_view text, char separator, int index) {
-  for (int i = 0; i < index; ++i) {
-    const auto cut = text.find(separator);
-    if (cut == std::string_view::npos) return {};
-    text.remove_prefix(cut + 1);
-  }
-  return text.substr(0, text.find(separator));
-}
-
-// The signed whole part of a decimal text ("-12.5" reads -12); conversion
-// truncates, so the fraction never matters.
-double whole_part(std::string_view text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  double whole = 0.0;
-  for (std::size_t i = negative ? 1 : 0;
-       i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    whole = whole * 10.0 + (text[i] - '0');
-  }
-  return negative ? -whole : whole;
-}
-
-// "from-to, rate" converted field by field.
+// "from-to, rate" converted field by field ("%d-%d, %d").
 std::string converted_rate_line(std::string_view line, DepthDirection direction) {
-  const std::string_view range = part(line, ',', 0);
-  std::string_view rate = part(line, ',', 1);
-  if (!rate.empty() && rate.front() == ' ') rate.remove_prefix(1);
-  const auto convert = [direction](std::string_view field) {
-    return std::to_string(convert_depth_value(whole_part(field), direction));
+  const RateLineNumbers numbers = read_rate_line(line);
+  const auto convert = [direction](double field) {
+    return std::to_string(convert_depth_value(field, direction));
   };
-  return convert(part(range, '-', 0)) + "-" + convert(part(range, '-', 1)) + ", " + convert(rate);
+  return rate_line(convert(numbers.from_depth), convert(numbers.to_depth), convert(numbers.rate));
 }
 
 void convert_rate_lines(std::vector<std::string>& lines, DepthDirection direction) {
