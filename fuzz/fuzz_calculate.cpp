@@ -17,7 +17,7 @@
 #include "fuzz_case.h"
 #include "fuzz_check.h"
 #include "results/dive_report.h"
-#include "settings/settings_limits.h"
+#include "settings_block/settings_limits.h"
 
 namespace brennic::fuzz {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/tissue_snapshot.h"
 #include "plan/plan_builder.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic::fuzz {
 

@@ -15,7 +15,7 @@
 #include "plan/line_forms.h"
 #include "plan/number_text.h"
 #include "plan/text_ops.h"
-#include "settings/settings_limits.h"
+#include "settings_block/settings_limits.h"
 
 namespace brennic::fuzz {
 namespace {

@@ -23,11 +23,11 @@
 #include "settings/dive_log.h"
 #include "settings/log_entry.h"
 #include "settings/plan_lines_store.h"
-#include "settings/settings_limits.h"
+#include "settings_block/settings_limits.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
 #include "settings/tissue_file.h"
-#include "settings/unit_change.h"
+#include "plan/unit_change.h"
 
 namespace brennic::fuzz {
 namespace {

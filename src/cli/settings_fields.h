@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 

@@ -13,7 +13,7 @@
 #include "plan/dive_plan.h"
 #include "results/breathed_gas.h"
 #include "results/schedule_row.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 

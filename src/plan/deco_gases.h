@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "plan/pointer_list.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 

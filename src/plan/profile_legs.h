@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/plan_work.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 

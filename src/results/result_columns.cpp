@@ -4,7 +4,7 @@
 
 #include "plan/decimal_text.h"
 #include "plan/dive_plan.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 

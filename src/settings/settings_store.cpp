@@ -5,7 +5,7 @@
 #include <QVariant>
 
 #include "settings/numbered_values.h"
-#include "settings/settings_limits.h"
+#include "settings_block/settings_limits.h"
 #include "settings/storage_location.h"
 
 namespace brennic {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 

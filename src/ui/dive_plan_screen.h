@@ -4,7 +4,7 @@
 
 #include "plan/dive_plan.h"
 #include "results/result_columns.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 class QTreeWidget;
 

@@ -9,7 +9,7 @@
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
 #include "plan/plan_builder.h"
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 class QAction;
 class QProgressBar;

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "settings/unit_change.h"
+#include "plan/unit_change.h"
 #include "ui/combo_boxes.h"
 
 namespace brennic {

@@ -1,4 +1,4 @@
-#include "settings/depth_conversion.h"
+#include "settings_block/depth_conversion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "settings/unit_change.h"
+#include "plan/unit_change.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "plan/line_forms.h"
-#include "settings/depth_conversion.h"
+#include "settings_block/depth_conversion.h"
 
 namespace brennic {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/settings_limits.h"
+#include "settings_block/settings_limits.h"
 
 #include <cmath>
 #include <cstdint>

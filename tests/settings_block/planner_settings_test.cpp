@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "settings/depth_conversion.h"
-#include "settings/unit_change.h"
+#include "settings_block/depth_conversion.h"
+#include "plan/unit_change.h"
 
 namespace brennic {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/planner_settings.h"
+#include "settings_block/planner_settings.h"
 
 #include <bit>
 #include <cstring>
