@@ -13,13 +13,12 @@ void run_calculate(benchmark::State& state, const ReferencePlan& reference) {
     state.SkipWithError("the plan was refused");
     return;
   }
-  bool ok = false;
   for (auto _ : state) {
-    ok = prepared->engine.calculate(prepared->plan);
-    benchmark::DoNotOptimize(ok);
+    prepared->calculate();
+    benchmark::DoNotOptimize(prepared->outcome);
   }
-  state.counters["rows"] = prepared->engine.row_count;
-  if (!ok) state.SetLabel(prepared->engine.message.substr(0, 60));
+  state.counters["rows"] = static_cast<double>(prepared->outcome.schedule.rows.size());
+  if (prepared->outcome.failure) state.SetLabel(prepared->outcome.failure->text.substr(0, 60));
 }
 
 const bool registered = [] {

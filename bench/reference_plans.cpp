@@ -91,13 +91,14 @@ bool prepare(const ReferencePlan& reference, PreparedPlan& prepared) {
     ReferencePlan first = reference;
     first.page.si_days = first.page.si_hours = first.page.si_minutes = "-";
     PreparedPlan first_dive;
-    if (!prepare(first, first_dive) || !first_dive.engine.calculate(first_dive.plan)) return false;
-    prepared.tissue_in = first_dive.tissue_out;
+    if (!prepare(first, first_dive)) return false;
+    first_dive.calculate();
+    if (!first_dive.outcome.ok()) return false;
+    prepared.carried_in = first_dive.outcome.schedule.carried_out;
   }
-  prepared.engine.apply_settings(reference.settings);
+  prepared.settings = reference.settings;
   PlanFailure failure;
-  return build_plan(prepared.plan, reference.page, reference.settings, reference.rate_lines,
-                    {&prepared.tissue_in, &prepared.tissue_out}, failure);
+  return build_plan(prepared.plan, reference.page, reference.settings, reference.rate_lines, failure);
 }
 
 }  // namespace brennic::bench

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/deco_engine.h"
+#include "engine/calculator.h"
 #include "plan/plan_builder.h"
 
 namespace brennic::bench {
@@ -25,12 +25,16 @@ std::vector<ReferencePlan> worst_case_plans();
 // The tx100m plan with another bottom time.
 ReferencePlan tx100m_for(int bottom_minutes);
 
-// A plan assembled and ready for calculate, with the snapshots it points to.
+// A plan assembled and ready for calculate, with the calculator that
+// calculates it again and again into the same outcome.
 struct PreparedPlan {
-  DecoEngine engine;
+  Calculator calculator;
   DivePlan plan;
-  TissueSnapshot tissue_in{};
-  TissueSnapshot tissue_out{};
+  PlannerSettings settings;
+  TissueSnapshot carried_in{};
+  CalcOutcome outcome;
+
+  void calculate() { calculator.calculate(plan, settings, carried_in, outcome); }
 };
 
 // Assembles the plan; a repetitive plan gets its first dive's snapshot.

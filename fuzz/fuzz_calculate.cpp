@@ -1,6 +1,5 @@
-// The whole Calc on whatever plan assembly accepts: settings copied into the
-// engine, the plan assembled and calculated, optionally a repetitive dive
-// from the first dive's snapshot.
+// The whole Calc on whatever plan assembly accepts: the plan assembled and
+// calculated, optionally a repetitive dive from the first dive's snapshot.
 
 #include <charconv>
 #include <cmath>
@@ -13,11 +12,14 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/deco_engine.h"
+#include "engine/calculator.h"
 #include "fuzz_case.h"
 #include "fuzz_check.h"
 #include "results/dive_report.h"
+#include "results/row_texts.h"
 #include "settings_block/settings_limits.h"
+#include "support/plan_calculation.h"
+#include "support/same_schedule.h"
 
 namespace brennic::fuzz {
 namespace {
@@ -49,37 +51,51 @@ std::optional<RunTimeRange> run_time_range(std::string_view text) {
   return RunTimeRange{at - 0.5, at + 0.5};
 }
 
-void print_rows(const DecoEngine& engine) {
-  for (const ScheduleRow& row : engine.rows) {
-    std::fprintf(stderr, "%s | %s | %s | %s | %s | %s | %s\n", row.label.c_str(), row.depth_text.c_str(),
-                 row.time_text.c_str(), row.run_text.c_str(), row.mix_text.c_str(), row.ppo2_text.c_str(),
-                 row.end_text.c_str());
+void print_rows(const Schedule& schedule) {
+  for (const ScheduleRow& row : schedule.rows) {
+    const RowTexts t = row_texts(row);
+    std::fprintf(stderr, "%s | %s | %s | %s | %s | %s | %s | ceiling %g\n", t.label.c_str(),
+                 t.depth_text.c_str(), t.time_text.c_str(), t.run_text.c_str(), t.mix_text.c_str(),
+                 t.ppo2_text.c_str(), t.end_text.c_str(), row.ceiling);
   }
 }
 
 // A property of the schedule: the rows are shown before the trap.
-void require_of_rows(const DecoEngine& engine, bool holds, const char* what) {
-  if (!holds) print_rows(engine);
+void require_of_rows(const Schedule& schedule, bool holds, const char* what) {
+  if (!holds) print_rows(schedule);
   require(holds, what);
 }
 
-void check_rows(const DecoEngine& engine) {
-  require(!engine.rows.empty(), "a schedule has rows");
+void check_row_texts(const Schedule& schedule, const RowTexts& texts,
+                     std::optional<RunTimeRange>& previous) {
+  for (const std::string* text : {&texts.label, &texts.depth_text, &texts.time_text, &texts.run_text,
+                                  &texts.mix_text, &texts.ppo2_text, &texts.end_text, &texts.extra_text}) {
+    require_of_rows(schedule, !shows_nonfinite(*text), "row texts show numbers");
+  }
+  for (const std::string* text : {&texts.depth_text, &texts.time_text, &texts.ppo2_text, &texts.end_text}) {
+    require_of_rows(schedule, *text == "-" || !text->starts_with('-'),
+                    "depths, times, ppO2 and END are never negative");
+  }
+  const std::optional<RunTimeRange> run = run_time_range(texts.run_text);
+  require_of_rows(schedule, run.has_value(), "a run time reads as minutes or minutes:seconds");
+  require_of_rows(schedule, !previous || run->high >= previous->low,
+                  "run times never decrease down the rows");
+  previous = run;
+}
+
+void check_rows(const Schedule& schedule, const DivePlan& plan) {
+  require(!schedule.rows.empty(), "a schedule has rows");
+  require_of_rows(schedule, schedule.rows.back().kind == RowKind::surface,
+                  "a schedule ends at the surface");
   std::optional<RunTimeRange> previous;
-  for (const ScheduleRow& row : engine.rows) {
-    for (const std::string* text : {&row.label, &row.depth_text, &row.time_text, &row.run_text,
-                                    &row.mix_text, &row.ppo2_text, &row.end_text, &row.extra_text}) {
-      require_of_rows(engine, !shows_nonfinite(*text), "row texts show numbers");
+  for (const ScheduleRow& row : schedule.rows) {
+    check_row_texts(schedule, row_texts(row), previous);
+    require_of_rows(schedule, row.mix >= 0 && row.mix < plan.mix_count, "a row names a plan mix");
+    require_of_rows(schedule, row.min_stop_time > 0.0, "a minimum stop time is in force");
+    if (row.kind == RowKind::stop) {
+      // The stop ends when the ceiling lets the diver leave it.
+      require_of_rows(schedule, row.ceiling < row.end_depth, "a stop ends with its ceiling above it");
     }
-    for (const std::string* text : {&row.depth_text, &row.time_text, &row.ppo2_text, &row.end_text}) {
-      require_of_rows(engine, *text == "-" || !text->starts_with('-'),
-                      "depths, times, ppO2 and END are never negative");
-    }
-    const std::optional<RunTimeRange> run = run_time_range(row.run_text);
-    require_of_rows(engine, run.has_value(), "a run time reads as minutes or minutes:seconds");
-    require_of_rows(engine, !previous || run->high >= previous->low,
-                    "run times never decrease down the rows");
-    previous = run;
   }
 }
 
@@ -98,80 +114,46 @@ void check_snapshot(const TissueSnapshot& out) {
           "snapshot values are finite");
 }
 
-void check_report(const DecoEngine& engine, const DivePlan& plan) {
-  const ReportValues values = build_report_values(engine, plan);
-  require(std::isfinite(values.cns_before) && std::isfinite(values.deco_zone_start),
-          "report values are finite");
-  require(std::isfinite(engine.dive_otu), "the OTU total is finite");
-  for (int k = 0; k < plan.mix_count; ++k) {
-    const double gas_used = plan.mixes[static_cast<std::size_t>(k)].gas_used;
-    require(std::isfinite(gas_used), "gas used is finite");
-    // Breathing rates are whatever was stored or typed, negative ones included.
-    const bool rates_positive = engine.bottom_rmv >= 0.0 && engine.deco_rmv >= 0.0;
-    require(!rates_positive || gas_used >= 0.0, "gas used is never negative");
+void check_totals(const Schedule& schedule, const DivePlan& plan, const PlannerSettings& settings) {
+  require(std::isfinite(schedule.cns_before) && std::isfinite(schedule.cns_after) &&
+              std::isfinite(schedule.deco_zone_start) && std::isfinite(schedule.otu),
+          "the totals are finite");
+  require(schedule.carried_out.cns == schedule.cns_after, "the snapshot carries the CNS after the dive");
+  require(static_cast<int>(schedule.mixes.size()) == plan.mix_count, "every plan mix has its gas");
+  // Breathing rates are whatever was stored or typed, negative ones included.
+  const bool rates_positive = settings.bottom_rmv >= 0.0 && settings.deco_rmv >= 0.0;
+  for (const MixUse& mix : schedule.mixes) {
+    require(std::isfinite(mix.gas_used), "gas used is finite");
+    require(!rates_positive || mix.gas_used >= 0.0, "gas used is never negative");
+    require(mix.counted || mix.gas_used == 0.0, "gas is used only where it was counted");
   }
-  require(!shows_nonfinite(report_text(values, plan)), "the report shows numbers");
+  require(!shows_nonfinite(report_text(schedule)), "the report shows numbers");
 }
 
-// One Calc as the frame runs it. The engine's outcome, or nothing when the
-// plan was refused.
-struct Calc {
-  DivePlan plan;
-  TissueSnapshot tissue_in{};
-  TissueSnapshot tissue_out{};
-  bool built = false;
-  bool calculated = false;
-};
-
-void run_calc(const FuzzCase& c, DecoEngine& engine, Calc& calc) {
-  release_plan(&calc.plan);
-  engine.apply_settings(c.settings);
-  PlanFailure failure;
-  calc.built = build_plan(calc.plan, c.page, c.settings, c.rate_lines, {&calc.tissue_in, &calc.tissue_out},
-                          failure);
-  if (!calc.built) {
-    require(!failure.text.empty(), "a refused plan says why");
-    return;
+// One Calc as the frame runs it, checked when it gives a schedule.
+testing::CalculatedPlan run_calc(const FuzzCase& c, Calculator& calculator,
+                                 const TissueSnapshot& carried_in) {
+  const testing::PlanLines lines{c.page, c.settings, c.rate_lines, carried_in};
+  // With a progress callback, as the window calculates.
+  testing::CalculatedPlan calc = testing::calculate_lines(lines, &calculator, [](int, int) {});
+  require(calc.ok() || !calc.message().empty(), "a refused plan or a failed calculation says why");
+  if (calc.ok()) {
+    check_rows(calc.schedule(), calc.plan());
+    check_snapshot(calc.schedule().carried_out);
+    check_totals(calc.schedule(), calc.plan(), c.settings);
   }
-  engine.progress_callback = [](int, int) { return 0; };
-  calc.calculated = engine.calculate(calc.plan);
-  require(calc.calculated == engine.message.empty(), "a calculation fails exactly when it says why");
-  if (!calc.calculated) return;
-  check_rows(engine);
-  check_snapshot(calc.tissue_out);
-  check_report(engine, calc.plan);
+  return calc;
 }
 
-bool same_schedule(const DecoEngine& a, const DecoEngine& b) {
-  if (a.rows.size() != b.rows.size() || a.message != b.message) return false;
-  for (std::size_t i = 0; i < a.rows.size(); ++i) {
-    const ScheduleRow& x = a.rows[i];
-    const ScheduleRow& y = b.rows[i];
-    if (x.label != y.label || x.depth_text != y.depth_text || x.time_text != y.time_text ||
-        x.run_text != y.run_text || x.mix_text != y.mix_text || x.ppo2_text != y.ppo2_text ||
-        x.end_text != y.end_text || x.extra_text != y.extra_text) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The second dive of the day on the engine of the first, and on a fresh
-// engine: nothing of the first calculation may leak into the second.
-void check_repetitive_dive(const FuzzCase& c, DecoEngine& engine, const Calc& first) {
-  Calc second;
-  second.tissue_in = first.tissue_out;
-  run_calc(c, engine, second);
-  DecoEngine fresh;
-  Calc again;
-  again.tissue_in = first.tissue_out;
-  run_calc(c, fresh, again);
-  require(second.calculated == again.calculated && same_schedule(engine, fresh),
-          "a reused engine calculates as a fresh one");
-  if (second.calculated) {
-    require(std::memcmp(&second.tissue_out, &again.tissue_out, sizeof(TissueSnapshot)) == 0,
-            "a reused engine leaves the snapshot of a fresh one");
-  }
+// The second dive of the day on the calculator of the first, and on a fresh
+// one: nothing of the first calculation may leak into the second.
+void check_repetitive_dive(const FuzzCase& c, Calculator& calculator, const Schedule& first) {
+  const testing::CalculatedPlan second = run_calc(c, calculator, first.carried_out);
+  Calculator fresh;
+  const testing::CalculatedPlan again = run_calc(c, fresh, first.carried_out);
+  require(second.message() == again.message() &&
+              testing::same_schedule(second.schedule(), again.schedule()),
+          "a reused calculator calculates as a fresh one");
 }
 
 }  // namespace
@@ -182,10 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace brennic::fuzz;
   const FuzzCase c = read_fuzz_case(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!settings_usable(c.settings)) return 0;  // the store and the command line refuse such a block
-  DecoEngine engine;
-  Calc first;
-  first.tissue_in = c.tissue_in;
-  run_calc(c, engine, first);
-  if (c.repeat && first.calculated) check_repetitive_dive(c, engine, first);
+  Calculator calculator;
+  const testing::CalculatedPlan first = run_calc(c, calculator, c.tissue_in);
+  if (c.repeat && first.ok()) check_repetitive_dive(c, calculator, first.schedule());
   return 0;
 }

@@ -174,10 +174,8 @@ void check_plan(const DivePlan& plan) {
 void check_build(const FuzzCase& c) {
   if (!settings_usable(c.settings)) return;  // the store and the command line refuse such a block
   DivePlan plan;
-  TissueSnapshot tissue_out{};
-  TissueSnapshot tissue_in = c.tissue_in;
   PlanFailure failure;
-  if (build_plan(plan, c.page, c.settings, c.rate_lines, {&tissue_in, &tissue_out}, failure)) {
+  if (build_plan(plan, c.page, c.settings, c.rate_lines, failure)) {
     check_plan(plan);
   } else {
     require(!failure.text.empty() && failure.caption == "ERROR", "a refused plan says why");

@@ -101,31 +101,39 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitSchedule;
   }
 
-  DecoEngine engine;
   DivePlan plan;
   CalcState state;
-  TissueSnapshot tissue_out{};
-  const auto failure = run_calc({state, engine, plan, in.settings, in.rate_lines, in.page,
-                                 in.tissue_in, tissue_out});
+  Calculator calculator;
+  CalcOutcome outcome;
+  const auto failure = run_calc({.state = state,
+                                 .calculator = calculator,
+                                 .plan = plan,
+                                 .settings = in.settings,
+                                 .rate_lines = in.rate_lines,
+                                 .page = in.page,
+                                 .tissue_in = in.tissue_in,
+                                 .outcome = outcome});
   result.ok = !failure;
   if (failure) {
     result.caption = failure->caption;
     result.message = failure->text;
   }
-  result.engine = &engine;
   result.plan = &plan;
+  // A refused plan was never calculated.
+  if (state.plan_calculated || outcome.failure) result.outcome = &outcome;
   result.metric = in.settings.metric != 0;
   result.min_stop_index = in.settings.min_stop_index;
   result.with_report = options.report;
 
   bool snapshot_written = true;
   if (result.ok && !options.tissue_out.empty()) {
-    snapshot_written = write_snapshot_file(options.tissue_out, tissue_out);
+    snapshot_written = write_snapshot_file(options.tissue_out, outcome.schedule.carried_out);
   }
   if (options.save) {
-    result.save_message =
-        stored->save({state, in.settings, in.rate_lines, in.tissue_in, tissue_out, plan, in.page})
-            .message;
+    result.save_message = stored
+                              ->save({state, in.settings, in.rate_lines, in.tissue_in,
+                                      outcome.schedule.carried_out, plan, in.page})
+                              .message;
   }
   if (options.log) result.log = stored->read_log();
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/stored_data.h"
+#include "cli/stored_data_store.h"
 
 namespace brennic {
 
@@ -13,6 +13,6 @@ inline constexpr int kExitUsage = 2;
 // The whole command line: parse, plan, print. Returns the exit status. The
 // stored state is opened only when the command needs it.
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-            StoredDataFactory open_stored = load_stored_data_module);
+            StoredDataFactory open_stored = open_stored_data);
 
 }  // namespace brennic

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/message_box.h"
-#include "engine/deco_engine.h"
+#include "engine/calculator.h"
 #include "plan/dive_plan.h"
 
 namespace brennic {
@@ -15,8 +15,10 @@ struct CliResult {
   bool ok = false;
   std::string caption;  // "", "ERROR" (plan refused) or "Error" (calculation failed)
   std::string message;
-  const DecoEngine* engine = nullptr;
   const DivePlan* plan = nullptr;
+  // The calculation; none when the plan was refused. After a failure it
+  // holds what was worked out before it.
+  const CalcOutcome* outcome = nullptr;
   bool metric = false;
   int min_stop_index = 0;
   bool with_report = false;
@@ -27,10 +29,7 @@ struct CliResult {
 // The Dive Plan table as aligned text, then the report when asked for.
 void print_text(std::ostream& out, const CliResult& result);
 
-// One JSON object; doubles with 17 significant digits.
+// One JSON object; every double reads back to the same bits.
 void print_json(std::ostream& out, const CliResult& result);
-
-// The report of a successful calculation.
-std::string cli_report(const CliResult& result);
 
 }  // namespace brennic

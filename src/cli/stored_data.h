@@ -9,7 +9,7 @@ namespace brennic {
 
 // What the command line reads and writes of the stored state: the settings
 // store, the tissue file and the dive log. Plans made with --defaults never
-// touch it, so they run without loading it.
+// touch it; tests put a store of their own in its place.
 class StoredData {
  public:
   virtual ~StoredData() = default;
@@ -20,12 +20,5 @@ class StoredData {
 };
 
 using StoredDataFactory = std::unique_ptr<StoredData> (*)(std::string& problem);
-
-// The stored state through the module installed beside brennic-cli.
-std::unique_ptr<StoredData> load_stored_data_module(std::string& problem);
-
-// The name of the module and the C function it exports.
-inline constexpr const char* kStoredDataModule = "libbrennic-cli-store.so";
-inline constexpr const char* kStoredDataEntry = "brennic_create_stored_data";
 
 }  // namespace brennic

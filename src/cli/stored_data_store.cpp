@@ -23,8 +23,3 @@ class StoreOnDisk final : public StoredData {
 std::unique_ptr<StoredData> open_stored_data(std::string&) { return std::make_unique<StoreOnDisk>(); }
 
 }  // namespace brennic
-
-extern "C" __attribute__((visibility("default"))) brennic::StoredData* brennic_create_stored_data() {
-  std::string unused;
-  return brennic::open_stored_data(unused).release();
-}

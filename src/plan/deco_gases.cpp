@@ -5,6 +5,7 @@
 
 #include "plan/line_fields.h"
 #include "plan/plan_builder.h"
+#include "plan/pressure_units.h"
 
 namespace brennic {
 namespace {
@@ -27,15 +28,9 @@ int compare_deepest_first(const DecoGas& a, const DecoGas& b) {
 
 }  // namespace
 
-double units_per_atm(bool metric, std::int32_t water_type) {
-  const bool fresh = water_type == 1;
-  if (metric) return fresh ? 10.337 : 10.078;
-  return fresh ? 33.914 : 33.066;
-}
-
 double switch_surface_pressure(const PlannerSettings& settings) {
   const bool metric = settings.metric != 0;
-  const double atm = units_per_atm(metric, settings.water_type);
+  const double atm = units_per_atm(metric, settings.water_type == 1);
   const bool at_elevation = settings.dive_elevation > 0 && settings.gauge_at_elevation == 1;
   return surface_pressure(at_elevation ? settings.dive_elevation : 0.0, metric, atm);
 }
@@ -45,7 +40,7 @@ double switch_depth_of(const std::string& line, double f_o2, const PlannerSettin
   if (f_o2 == 1.0) return settings.max_depth_o2;
   if (line_int(line, kFieldSwitchDepth) > 0) return line_number(line, kFieldSwitchDepth);
   if (f_o2 == 0.0) return std::numeric_limits<double>::infinity();
-  const double atm = units_per_atm(settings.metric != 0, settings.water_type);
+  const double atm = units_per_atm(settings.metric != 0, settings.water_type == 1);
   const double s = settings.stop_step;
   return std::trunc((max_ppo2_for(f_o2, settings) / f_o2 * atm - surface_pressure) / s) * s;
 }

@@ -20,9 +20,6 @@ struct DecoGas {
 
 using DecoGasList = PointerList<DecoGas>;
 
-// Depth units per atmosphere for the unit and water type.
-double units_per_atm(bool metric, std::int32_t water_type);
-
 // Surface pressure the switch depths are measured from: at the dive
 // elevation when the gauge is calibrated there, else at sea level.
 double switch_surface_pressure(const PlannerSettings& settings);

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/tissue_snapshot.h"
-
 namespace brennic {
 
 enum class SegmentKind : std::int32_t { travel = 0, level = 1, ascent_leg = 2 };
@@ -27,7 +25,6 @@ struct PlanMix {
   double f_o2 = 0.0;
   double f_he = 0.0;
   double f_n2 = 0.0;
-  double gas_used = 0.0;
 };
 
 struct AltitudeInfo {
@@ -64,15 +61,12 @@ struct DivePlan {
   std::int32_t mix_count = 0;
   std::int32_t breathing_mode = kBreathingOpenCircuit;
   std::optional<AltitudeInfo> altitude;
-  TissueSnapshot* tissue_in = nullptr;
-  TissueSnapshot* tissue_out = nullptr;
   std::optional<AcceleratedStops> accel_stops;
   double stop_step = 0.0;
   double deep_step_depth = 0.0;
 };
 
-// Empties the plan's legs, mixes and optional records (the snapshot
-// pointers stay). Accepts a null plan.
+// Empties the plan's legs, mixes and optional records. Accepts a null plan.
 void release_plan(DivePlan* plan);
 
 }  // namespace brennic

@@ -40,7 +40,6 @@ void attach_mixes(const TextList& mix_texts, DivePlan& plan) {
     mix.f_o2 = line_number(mix_texts[i], kFieldO2) * 0.01;
     mix.f_he = line_number(mix_texts[i], kFieldHe) * 0.01;
     mix.f_n2 = 1.0 - (mix.f_he + mix.f_o2);
-    mix.gas_used = 0.0;
   }
   plan.mix_count = mix_texts.count;
 }

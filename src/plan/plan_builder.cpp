@@ -96,7 +96,7 @@ void build_deco_gases(PlanWork& work, const PlannerSettings& settings) {
 
 // Steps up to the band set-up: everything read from the page and settings.
 bool prepare(const PlanPage& page, const PlannerSettings& settings, const RateLines& rate_lines,
-             PlanSnapshots snapshots, PlanWork& work, DivePlan& plan, PlanFailure& failure) {
+             PlanWork& work, DivePlan& plan, PlanFailure& failure) {
   if (rate_lines.descent_lines.empty() || rate_lines.ascent_lines.empty()) {
     return refuse(failure, kNoRateLinesText);
   }
@@ -109,8 +109,6 @@ bool prepare(const PlanPage& page, const PlannerSettings& settings, const RateLi
   const bool ccr_without_gases = work.closed_circuit && work.deco_lines.count == 0;
   work.last_stop = ccr_without_gases ? settings.last_stop_ccr : settings.last_stop_oc;
   set_altitude(settings, plan);
-  plan.tissue_in = snapshots.tissue_in;
-  plan.tissue_out = snapshots.tissue_out;
   plan.accel_stops.reset();
   return work.closed_circuit || drop_untimed_tail(work.level_lines, failure);
 }
@@ -118,10 +116,10 @@ bool prepare(const PlanPage& page, const PlannerSettings& settings, const RateLi
 }  // namespace
 
 bool build_plan(DivePlan& plan, const PlanPage& page, const PlannerSettings& settings,
-                const RateLines& rate_lines, PlanSnapshots snapshots, PlanFailure& failure) {
+                const RateLines& rate_lines, PlanFailure& failure) {
   release_plan(&plan);
   PlanWork work;
-  if (!prepare(page, settings, rate_lines, snapshots, work, plan, failure)) return false;
+  if (!prepare(page, settings, rate_lines, work, plan, failure)) return false;
   work.max_depth = max_level_depth(work.level_lines);
   for (std::string& line : work.deco_lines) cut_unit_suffix(line);
   if (!collect_mix_texts(work.level_lines, work.deco_lines, work.mix_texts, failure)) return false;

@@ -21,11 +21,6 @@ struct PlanPage {
   std::string si_minutes = "-";
 };
 
-struct PlanSnapshots {
-  TissueSnapshot* tissue_in = nullptr;
-  TissueSnapshot* tissue_out = nullptr;
-};
-
 // A refused plan: shown with caption "ERROR" and the stop icon.
 struct PlanFailure {
   std::string caption = "ERROR";
@@ -36,12 +31,9 @@ struct PlanFailure {
 // returns false with the text in `failure`; records already attached stay
 // in `plan` until the next release_plan.
 bool build_plan(DivePlan& plan, const PlanPage& page, const PlannerSettings& settings,
-                const RateLines& rate_lines, PlanSnapshots snapshots, PlanFailure& failure);
+                const RateLines& rate_lines, PlanFailure& failure);
 
 // days × 1440 + hours × 60 + minutes; -1 when any text is empty or holds "-".
 int surface_interval_minutes(const PlanPage& page);
-
-// Barometric pressure at an elevation (feet, or metres when metric), in depth units.
-double surface_pressure(double elevation, bool metric, double units_per_atm);
 
 }  // namespace brennic

@@ -29,11 +29,4 @@ int surface_interval_minutes(const PlanPage& page) {
   return static_cast<int>(std::min<std::int64_t>(minutes, std::numeric_limits<int>::max()));
 }
 
-double surface_pressure(double elevation, bool metric, double units_per_atm) {
-  const double h = metric ? elevation * 0.001 : elevation * 0.00030480000000121917;
-  const double height = h * 6369 / (h + 6369);
-  const double temperature = 288.15 - 6.5 * height;
-  return units_per_atm * std::exp(-5.255876113278518 * std::log(288.15 / temperature));
-}
-
 }  // namespace brennic

@@ -38,9 +38,11 @@ std::string clean_mix_text(const std::string& mix) {
   return mix;
 }
 
-ResultCells result_cells(const ScheduleRow& row) {
+ResultCells result_cells(const RowTexts& row) {
   return {row.label,           row.depth_text, row.time_text, row.run_text,
           clean_mix_text(row.mix_text), row.ppo2_text, row.end_text, row.depth_text};
 }
+
+ResultCells result_cells(const ScheduleRow& row) { return result_cells(row_texts(row)); }
 
 }  // namespace brennic

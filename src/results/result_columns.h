@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "results/schedule_row.h"
+#include "results/row_texts.h"
 
 namespace brennic {
 
@@ -30,6 +30,7 @@ ResultColumns result_columns(bool metric, int breathing_mode, bool whole_minute_
 std::string clean_mix_text(const std::string& mix);
 
 // The texts of the eight columns for one row (the depth twice).
+ResultCells result_cells(const RowTexts& row);
 ResultCells result_cells(const ScheduleRow& row);
 
 }  // namespace brennic

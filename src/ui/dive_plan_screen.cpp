@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "engine/deco_engine.h"
 #include "results/dive_report.h"
 #include "results/result_columns.h"
 #include "ui/handheld_scale.h"
@@ -28,11 +27,10 @@ Qt::Alignment column_alignment(const ResultColumn& column) {
 
 }  // namespace
 
-DivePlanScreen::DivePlanScreen(const DecoEngine& engine, const DivePlan& plan,
-                               const PlannerSettings& settings, ModalHost& modals, QWidget* parent)
-    : QDialog(parent), engine_(engine), plan_(plan), modals_(modals),
-      table_(new QTreeWidget(this)),
-      columns_(result_columns(settings.metric != 0, plan.breathing_mode,
+DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings,
+                               ModalHost& modals, QWidget* parent)
+    : QDialog(parent), schedule_(schedule), modals_(modals), table_(new QTreeWidget(this)),
+      columns_(result_columns(schedule.metric, schedule.breathing_mode,
                               min_stop_is_whole_minute(settings.min_stop_index))) {
   setWindowTitle(QStringLiteral("Dive Plan"));
   table_->setObjectName(QStringLiteral("schedule"));
@@ -92,11 +90,9 @@ void DivePlanScreen::add_columns() {
 }
 
 void DivePlanScreen::add_rows() {
-  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(engine_.row_count, 0)),
-                                           engine_.rows.size());
-  for (std::size_t r = 0; r < count; ++r) {
+  for (const ScheduleRow& row : schedule_.rows) {
     auto* item = new QTreeWidgetItem(table_);
-    const auto cells = result_cells(engine_.rows[r]);
+    const auto cells = result_cells(row);
     for (int i = 0; i < kResultColumnCount; ++i) {
       item->setText(i, qt_text(cells[static_cast<std::size_t>(i)]));
       item->setTextAlignment(i, column_alignment(columns_[static_cast<std::size_t>(i)]));
@@ -124,7 +120,7 @@ void DivePlanScreen::fit_column_widths() {
 }
 
 void DivePlanScreen::show_report() {
-  const std::string text = report_text(build_report_values(engine_, plan_), plan_);
+  const std::string text = report_text(schedule_);
   modals_.show_message(this, {text, "Report", MessageIcon::information});
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "plan/dive_plan.h"
+#include "engine/schedule.h"
 #include "results/result_columns.h"
 #include "settings_block/planner_settings.h"
 
@@ -10,17 +10,16 @@ class QTreeWidget;
 
 namespace brennic {
 
-class DecoEngine;
 class ModalHost;
 
-// "Dive Plan": the engine's rows in an eight-column table, and the "Report"
-// button with the dive report.
+// "Dive Plan": the schedule's rows in an eight-column table, and the
+// "Report" button with the dive report.
 class DivePlanScreen : public QDialog {
   Q_OBJECT
 
  public:
-  DivePlanScreen(const DecoEngine& engine, const DivePlan& plan, const PlannerSettings& settings,
-                 ModalHost& modals, QWidget* parent = nullptr);
+  DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, ModalHost& modals,
+                 QWidget* parent = nullptr);
 
   QTreeWidget* table() const { return table_; }
   void show_report();
@@ -33,8 +32,7 @@ class DivePlanScreen : public QDialog {
   void fit_column_widths();
   void fit_to_table();
 
-  const DecoEngine& engine_;
-  const DivePlan& plan_;
+  const Schedule& schedule_;
   ModalHost& modals_;
   QTreeWidget* table_;
   ResultColumns columns_;

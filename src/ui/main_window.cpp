@@ -128,7 +128,7 @@ void MainWindow::save() {
                                       .settings = settings_,
                                       .rate_lines = rate_lines_,
                                       .tissue_in = tissue_in_,
-                                      .tissue_out = tissue_out_,
+                                      .tissue_out = outcome_.schedule.carried_out,
                                       .plan = plan_,
                                       .page = page});
   modals_.show_message(this, result.message);
@@ -155,27 +155,23 @@ void MainWindow::calc() {
   page_->commit_start_setpoint();
   const PlanPage page = page_->page();
   CalcHooks hooks;
-  hooks.progress = [this](int range, int step) {
-    set_progress(range, step);
-    return 0;
-  };
+  hooks.progress = [this](int range, int step) { set_progress(range, step); };
   hooks.before_calculate = [this] { show_progress_bar(); };
   hooks.after_calculate = [this] { remove_progress_bar(); };
   const auto failure = run_calc({.state = state_,
-                                 .engine = engine_,
+                                 .calculator = calculator_,
                                  .plan = plan_,
                                  .settings = settings_,
                                  .rate_lines = rate_lines_,
                                  .page = page,
                                  .tissue_in = tissue_in_,
-                                 .tissue_out = tissue_out_},
+                                 .outcome = outcome_},
                                 hooks);
-  engine_.progress_callback = nullptr;
   if (failure) {
     modals_.show_message(this, *failure);
     return;
   }
-  DivePlanScreen screen(engine_, plan_, settings_, modals_, this);
+  DivePlanScreen screen(outcome_.schedule, settings_, modals_, this);
   modals_.run_dialog(screen);
 }
 

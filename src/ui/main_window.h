@@ -5,7 +5,7 @@
 
 #include "app/calc_state.h"
 #include "app/frame_notices.h"
-#include "engine/deco_engine.h"
+#include "engine/calculator.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
 #include "plan/plan_builder.h"
@@ -31,7 +31,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   PlanPageWidget* page() const { return page_; }
-  const DecoEngine& engine() const { return engine_; }
+  // The last calculation: its schedule, or its failure.
+  const CalcOutcome& outcome() const { return outcome_; }
   const DivePlan& plan() const { return plan_; }
   const PlannerSettings& settings() const { return settings_; }
   const RateLines& rate_lines() const { return rate_lines_; }
@@ -68,10 +69,10 @@ class MainWindow : public QMainWindow {
   void use_start_setpoint(double setpoint);
 
   ModalHost& modals_;
-  DecoEngine engine_;
+  Calculator calculator_;
   DivePlan plan_;
+  CalcOutcome outcome_;
   TissueSnapshot tissue_in_;
-  TissueSnapshot tissue_out_;
   PlannerSettings settings_;
   RateLines rate_lines_;
   CalcState state_;

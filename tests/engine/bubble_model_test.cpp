@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/bubble_radius.h"
-#include "engine/compartment_tables.h"
-#include "engine/deco_engine.h"
-#include "engine/gas_equations.h"
+#include "engine/model/bubble_radius.h"
+#include "engine/model/compartment_tables.h"
+#include "engine/model/deco_model.h"
+#include "engine/model/gas_equations.h"
 #include "support/engine_fixture.h"
 
 namespace brennic {
@@ -60,10 +60,10 @@ TEST(SolveBubbleRadius, EndsWhenTheRootIsNotBracketed) {
 
 class AdjustRadii : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
-    e.r_crit_n2 = 0.55e-6;
-    e.r_crit_he = 0.45e-6;
+    e.constants.r_crit_n2 = 0.55e-6;
+    e.constants.r_crit_he = 0.45e-6;
     e.state.g_init_n2.fill(20.0);
     e.state.g_init_he.fill(25.0);
     e.state.adj_crush_n2.fill(100.0);
@@ -73,7 +73,7 @@ class AdjustRadii : public ::testing::Test {
     e.state.max_gradient[5] = 22.0;  // above nitrogen's only; r_new above r_crit
   }
   double expected(double mg, double adj_crush, double r_crit, double si) const {
-    const double u = 1.0 / e.units_per_atm;
+    const double u = 1.0 / e.constants.units_per_atm;
     const double x = ((0.257 - 0.0179) * 0.0179) * 2.0;
     const double r_new = x / (0.257 * ((mg * u) * kPa) - ((adj_crush * u) * kPa) * 0.0179);
     double d = (r_crit - r_new) * 0.5;
@@ -127,21 +127,21 @@ class Crushing : public ::testing::Test {
  protected:
   // A scale where every pressure below is exact: 10 depth units per atm,
   // no other gases.
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
-    e.units_per_atm = 10.0;
-    e.barometric_pressure = 10.0;
-    e.other_gases_pressure = 0.0;
-    e.water_vapour_pressure = 0.0;
+    e.constants.units_per_atm = 10.0;
+    e.state.barometric_pressure = 10.0;
+    e.constants.other_gases_pressure = 0.0;
+    e.constants.water_vapour_pressure = 0.0;
     e.state.r_adj_n2.fill(0.55e-6);
     e.state.r_adj_he.fill(0.45e-6);
   }
   void tensions(double start, double end) { tensions(e, start, end); }
-  static void tensions(DecoEngine& engine, double start, double end) {
-    engine.state.p_n2_start.fill(start);
-    engine.state.p_he_start.fill(0.0);
-    engine.state.p_n2.fill(end);
-    engine.state.p_he.fill(0.0);
+  static void tensions(DecoModel& engine, double start, double end) {
+    engine.state.pass.p_n2_start.fill(start);
+    engine.state.pass.p_he_start.fill(0.0);
+    engine.state.pass.p_n2.fill(end);
+    engine.state.pass.p_he.fill(0.0);
   }
 };
 
@@ -150,27 +150,27 @@ TEST_F(Crushing, BelowTheOnsetTheCrushingPressureIsTheEndGradient) {
   tensions(10.0, 12.0);
   e.update_crushing_pressures(0.0, 50.0, 50.0);
   for (int i = 0; i < kCompartments; ++i) {
-    EXPECT_EQ(e.state.max_crush_n2[i], (10.0 + 50.0) - 12.0);
-    EXPECT_EQ(e.state.max_crush_he[i], (10.0 + 50.0) - 12.0);
+    EXPECT_EQ(e.state.pass.max_crush_n2[i], (10.0 + 50.0) - 12.0);
+    EXPECT_EQ(e.state.pass.max_crush_he[i], (10.0 + 50.0) - 12.0);
   }
   // A smaller or negative end gradient leaves the larger value stored.
   tensions(40.0, 45.0);
   e.update_crushing_pressures(50.0, 20.0, 50.0);
-  EXPECT_EQ(e.state.max_crush_n2[0], 48.0);
-  EXPECT_EQ(e.state.max_crush_he[0], 48.0);
+  EXPECT_EQ(e.state.pass.max_crush_n2[0], 48.0);
+  EXPECT_EQ(e.state.pass.max_crush_he[0], 48.0);
 
-  DecoEngine fresh = e;
-  fresh.state.max_crush_n2.fill(0.0);
-  fresh.state.max_crush_he.fill(0.0);
+  DecoModel fresh = e;
+  fresh.state.pass.max_crush_n2.fill(0.0);
+  fresh.state.pass.max_crush_he.fill(0.0);
   fresh.update_crushing_pressures(50.0, 20.0, 50.0);  // gradient 30 - 45 < 0
-  EXPECT_EQ(fresh.state.max_crush_n2[0], 0.0);
-  EXPECT_EQ(fresh.state.max_crush_he[0], 0.0);
+  EXPECT_EQ(fresh.state.pass.max_crush_n2[0], 0.0);
+  EXPECT_EQ(fresh.state.pass.max_crush_he[0], 0.0);
 
   // The altitude offset counts at every depth, also at 0.
-  fresh.altitude_offset = 1.5;
+  fresh.state.altitude_offset = 1.5;
   tensions(fresh, 10.0, 9.0);
   fresh.update_crushing_pressures(0.0, 0.0, 50.0);
-  EXPECT_EQ(fresh.state.max_crush_n2[0], (1.5 + 10.0) - 9.0);
+  EXPECT_EQ(fresh.state.pass.max_crush_n2[0], (1.5 + 10.0) - 9.0);
 }
 
 TEST_F(Crushing, AStartExactlyAtTheOnsetGradientIsTheOnset) {
@@ -178,12 +178,12 @@ TEST_F(Crushing, AStartExactlyAtTheOnsetGradientIsTheOnset) {
   tensions(28.0, 30.0);
   e.update_crushing_pressures(100.0, 200.0, 50.0);
   for (int i = 0; i < kCompartments; ++i) {
-    EXPECT_EQ(e.state.onset_amb_pressure[i], 110.0);
-    EXPECT_EQ(e.state.onset_gas_tension[i], 28.0);
+    EXPECT_EQ(e.state.pass.onset_amb_pressure[i], 110.0);
+    EXPECT_EQ(e.state.pass.onset_gas_tension[i], 28.0);
   }
   // Past the onset the nuclei are crushed by more than the end gradient.
-  EXPECT_GT(e.state.max_crush_n2[0], 82.0);
-  EXPECT_LT(e.state.max_crush_n2[0], 210.0 - 30.0);
+  EXPECT_GT(e.state.pass.max_crush_n2[0], 82.0);
+  EXPECT_LT(e.state.pass.max_crush_n2[0], 210.0 - 30.0);
 }
 
 TEST_F(Crushing, CrushingPressureBeyondTheOnsetFollowsTheBoyleLawOfTheNucleus) {
@@ -201,47 +201,47 @@ TEST_F(Crushing, CrushingPressureBeyondTheOnsetFollowsTheBoyleLawOfTheNucleus) {
   const double r_end = solve_bubble_radius(a, b, c, b / a, r_on);
   const double crush_pa =
       (1.0 - std::pow(r_on, 3.0) / std::pow(r_end, 3.0)) * t_on_pa + ((p_end_pa + g_pa) - p_on_pa);
-  EXPECT_EQ(e.state.max_crush_n2[0], (crush_pa * kAtmPerPa) * 10.0);
+  EXPECT_EQ(e.state.pass.max_crush_n2[0], (crush_pa * kAtmPerPa) * 10.0);
   // The gas inside the impermeable nucleus keeps p·V: T_on·r_on³ = p_gas·r_end³.
   EXPECT_LT(r_end, r_on);
   const double gas_pressure = (a - b / r_end);
   EXPECT_NEAR(gas_pressure * std::pow(r_end, 3.0), t_on_pa * std::pow(r_on, 3.0),
               1e-9 * t_on_pa * std::pow(r_on, 3.0));
   // Helium nuclei are smaller and get their own value.
-  EXPECT_NE(e.state.max_crush_he[0], e.state.max_crush_n2[0]);
+  EXPECT_NE(e.state.pass.max_crush_he[0], e.state.pass.max_crush_n2[0]);
 }
 
 TEST_F(Crushing, AStartAboveTheOnsetKeepsTheOnsetFoundEarlier) {
-  e.state.onset_amb_pressure.fill(95.0);
-  e.state.onset_gas_tension.fill(13.0);
+  e.state.pass.onset_amb_pressure.fill(95.0);
+  e.state.pass.onset_gas_tension.fill(13.0);
   tensions(20.0, 22.0);  // start gradient 110 - 20 = 90 > 82
   e.update_crushing_pressures(100.0, 200.0, 50.0);
-  EXPECT_EQ(e.state.onset_amb_pressure[0], 95.0);
-  EXPECT_EQ(e.state.onset_gas_tension[0], 13.0);
+  EXPECT_EQ(e.state.pass.onset_amb_pressure[0], 95.0);
+  EXPECT_EQ(e.state.pass.onset_gas_tension[0], 13.0);
 }
 
 TEST_F(Crushing, TheOnsetSearchFindsWhereTheGradientReachesTheOnset) {
   // Start gradient 110 - 48 = 62 < 82: the onset lies inside the descent.
-  e.state.p_n2.fill(48.0);
-  e.state.p_he.fill(0.0);
+  e.state.pass.p_n2.fill(48.0);
+  e.state.pass.p_he.fill(0.0);
   e.load_travel_segment(100.0, 200.0, 50.0);
   e.update_crushing_pressures(100.0, 200.0, 50.0);
   for (int i : {0, 8, 15}) {
-    const double p_on = e.state.onset_amb_pressure[i];
+    const double p_on = e.state.pass.onset_amb_pressure[i];
     EXPECT_GT(p_on, 110.0);
     EXPECT_LT(p_on, 210.0);
     // The gradient at the onset is the onset gradient, to the search's
     // time tolerance of 0.001 minute (0.05 depth units at this rate).
-    EXPECT_NEAR(p_on - e.state.onset_gas_tension[i], 82.0, 0.06) << i;
+    EXPECT_NEAR(p_on - e.state.pass.onset_gas_tension[i], 82.0, 0.06) << i;
     // The tension at the onset is the loaded tension at that moment.
     const double t = (p_on - 110.0) / 50.0;
     const double tension = schreiner_tension(0.79 * 110.0, 0.79 * 50.0, t, k_n2[i], 48.0);
-    EXPECT_NEAR(e.state.onset_gas_tension[i], tension, 1e-9) << i;
+    EXPECT_NEAR(e.state.pass.onset_gas_tension[i], tension, 1e-9) << i;
   }
 }
 
 TEST(RegenerateNuclei, UncrushedNucleiNeedNoAdjustment) {
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   e.state.r_adj_n2.fill(0.55e-6);
   e.state.r_adj_he.fill(0.45e-6);
   e.regenerate_nuclei(60.0);
@@ -254,11 +254,11 @@ TEST(RegenerateNuclei, UncrushedNucleiNeedNoAdjustment) {
 }
 
 TEST(RegenerateNuclei, CrushedNucleiRegrowOverTheDiveTime) {
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   e.state.r_adj_n2.fill(0.55e-6);
   e.state.r_adj_he.fill(0.45e-6);
-  e.state.max_crush_n2.fill(120.0);
-  e.state.max_crush_he.fill(130.0);
+  e.state.pass.max_crush_n2.fill(120.0);
+  e.state.pass.max_crush_he.fill(130.0);
   const double t = 45.0;
   e.regenerate_nuclei(t);
 
@@ -286,7 +286,7 @@ TEST(RegenerateNuclei, CrushedNucleiRegrowOverTheDiveTime) {
 }
 
 TEST(InitialGradients, FromTheRegeneratedRadiiAndCopiedToTheAllowable) {
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   for (int i = 0; i < kCompartments; ++i) {
     e.state.r_regen_n2[i] = 0.55e-6 - i * 1e-8;
     e.state.r_regen_he[i] = 0.45e-6 - i * 1e-8;

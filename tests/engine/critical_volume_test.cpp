@@ -3,14 +3,15 @@
 
 #include <cmath>
 
-#include "engine/bubble_radius.h"
-#include "engine/compartment_tables.h"
-#include "engine/deco_engine.h"
+#include "engine/model/bubble_radius.h"
+#include "engine/model/compartment_tables.h"
+#include "engine/model/deco_model.h"
 #include "support/engine_fixture.h"
 
 namespace brennic {
 namespace {
 
+using testing::make_stop;
 using testing::sea_level_engine;
 using testing::set_mix;
 
@@ -20,18 +21,18 @@ constexpr double kGamma = 0.0179;
 constexpr double kGammaC = 0.257;
 
 TEST(PhaseVolumeTime, ThreeCasesBySurfaceNitrogen) {
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   const double s = (33.066 - 1.607) * 0.79;
   // 0: nitrogen above surface air; 1: helium makes up the excess;
   // 2: total at or below surface air.
-  e.state.p_n2[0] = 40.0;
-  e.state.p_he[0] = 10.0;
-  e.state.p_n2[1] = 20.0;
-  e.state.p_he[1] = 10.0;
-  e.state.p_n2[2] = 20.0;
-  e.state.p_he[2] = 2.0;
-  e.state.p_n2[3] = s;  // exactly surface air, no helium: the second case, 0/0
-  e.state.p_he[3] = 0.0;
+  e.state.pass.p_n2[0] = 40.0;
+  e.state.pass.p_he[0] = 10.0;
+  e.state.pass.p_n2[1] = 20.0;
+  e.state.pass.p_he[1] = 10.0;
+  e.state.pass.p_n2[2] = 20.0;
+  e.state.pass.p_he[2] = 2.0;
+  e.state.pass.p_n2[3] = s;  // exactly surface air, no helium: the second case, 0/0
+  e.state.pass.p_he[3] = 0.0;
   e.state.phase_volume_time.fill(-1.0);
   e.surface_phase_volume_times();
 
@@ -48,9 +49,9 @@ TEST(PhaseVolumeTime, ThreeCasesBySurfaceNitrogen) {
 
 class RelaxGradients : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
-    e.crit_volume_lambda = 7500.0;
+    e.constants.crit_volume_lambda = 7500.0;
     for (int i = 0; i < kCompartments; ++i) {
       e.state.g_init_n2[i] = 18.0 - 0.25 * i;
       e.state.g_init_he[i] = 21.0 - 0.25 * i;
@@ -98,13 +99,13 @@ TEST_F(RelaxGradients, NoSolutionFailsWithAMessage) {
   e.state.g_init_he[4] = 0.0;
   e.state.adj_crush_he[4] = 5000.0;
   EXPECT_FALSE(e.relax_gradients(35.0));
-  EXPECT_THAT(e.message, ::testing::HasSubstr("critical volume calculation has no solution"));
+  EXPECT_THAT(e.message(), ::testing::HasSubstr("critical volume calculation has no solution"));
   for (int i = 0; i < kCompartments; ++i) EXPECT_TRUE(std::isfinite(e.state.g_allow_he[i])) << i;
 }
 
 class Boyle : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
     for (int i = 0; i < kCompartments; ++i) {
       e.state.g_allow_n2[i] = 16.0 - 0.5 * i;
@@ -115,14 +116,14 @@ class Boyle : public ::testing::Test {
   }
   // The compensated gradient by the steps of the algorithm.
   double compensated(double g_allow, double p_first, double p_next) const {
-    const double u = 1.0 / e.units_per_atm;
+    const double u = 1.0 / e.constants.units_per_atm;
     const double p_first_pa = (u * p_first) * kPa;
     const double p_next_pa = (u * p_next) * kPa;
-    const double r1 = (kGamma * 2.0) / ((g_allow / e.units_per_atm) * kPa);
+    const double r1 = (kGamma * 2.0) / ((g_allow / e.constants.units_per_atm) * kPa);
     const double c = (((kGamma * 2.0) / r1 + p_first_pa) * (r1 * r1)) * r1;
     const double r2 = solve_bubble_radius(p_next_pa, kGamma * -2.0, c, r1,
                                           std::pow(p_first_pa / p_next_pa, 0.3333333333333333) * r1);
-    return (((kGamma * 2.0) / r2) * kAtmPerPa) * e.units_per_atm;
+    return (((kGamma * 2.0) / r2) * kAtmPerPa) * e.constants.units_per_atm;
   }
 };
 
@@ -131,9 +132,9 @@ TEST_F(Boyle, SameAmbientPressureCopiesTheAllowableGradients) {
   EXPECT_EQ(e.state.g_deco_n2, e.state.g_allow_n2);
   EXPECT_EQ(e.state.g_deco_he, e.state.g_allow_he);
   // Even with the VPM-B/E reduction armed: it is not applied.
-  e.vpm_be.vpm_be_active = true;
-  e.vpm_be.vpm_be_stop_factor = 1.0;
-  e.max_depth_penalty = 0.05;
+  e.state.vpm_be.vpm_be_active = true;
+  e.state.vpm_be.vpm_be_stop_factor = 1.0;
+  e.tables.max_depth_penalty = 0.05;
   e.boyle_compensation(0.0, 10.0, 10.0);  // first stop and next stop both the surface
   EXPECT_EQ(e.state.g_deco_n2, e.state.g_allow_n2);
 }
@@ -158,8 +159,8 @@ TEST_F(Boyle, BubblesExpandOnTheWayUpAndAllowLessGradient) {
 }
 
 TEST_F(Boyle, AltitudeOffsetCountsAtTheNextStopOnlyBelowTheSurface) {
-  e.altitude_offset = 0.7;
-  e.barometric_pressure = 30.1;
+  e.state.altitude_offset = 0.7;
+  e.state.barometric_pressure = 30.1;
   const double p_first = (0.7 + 30.1) + 90.0;
   // Next stop 30: (barometric + next) + offset, in that order.
   const double p_next_30 = (30.1 + 30.0) + 0.7;
@@ -172,11 +173,11 @@ TEST_F(Boyle, AltitudeOffsetCountsAtTheNextStopOnlyBelowTheSurface) {
 }
 
 TEST_F(Boyle, VpmBeReducesTheGradientsAtShallowStops) {
-  DecoEngine plain = e;
-  e.vpm_be.vpm_be_active = true;
-  e.vpm_be.vpm_be_time_factor = 1.0;
-  e.vpm_be.vpm_be_stop_factor = 1.0;
-  e.max_depth_penalty = 0.05;
+  DecoModel plain = e;
+  e.state.vpm_be.vpm_be_active = true;
+  e.state.vpm_be.vpm_be_time_factor = 1.0;
+  e.state.vpm_be.vpm_be_stop_factor = 1.0;
+  e.tables.max_depth_penalty = 0.05;
   const double j = 0.05 + std::min((1.0 + 1.0) * 0.15, 0.2);
   EXPECT_NEAR(j, 0.25, 1e-15);
   struct Case {
@@ -186,8 +187,8 @@ TEST_F(Boyle, VpmBeReducesTheGradientsAtShallowStops) {
   const Case cases[] = {{10.0, 0.75}, {10.0 + 33.066, 0.875}, {10.0 + 2.0 * 33.066, 1.0},
                         {10.0 + 3.0 * 33.066, 1.0}};
   for (const Case& c : cases) {
-    DecoEngine be = e;
-    DecoEngine b = plain;
+    DecoModel be = e;
+    DecoModel b = plain;
     be.boyle_compensation(150.0, c.stop, 10.0);
     b.boyle_compensation(150.0, c.stop, 10.0);
     const double x = (33.066 + (c.stop - 10.0)) / 33.066;
@@ -199,11 +200,11 @@ TEST_F(Boyle, VpmBeReducesTheGradientsAtShallowStops) {
     }
   }
   // The weight is capped: larger factors do not reduce more.
-  DecoEngine capped = e;
-  capped.vpm_be.vpm_be_time_factor = 1.0;
-  capped.vpm_be.vpm_be_stop_factor = 0.5;  // 0.15 × 1.5 = 0.225 > 0.2
+  DecoModel capped = e;
+  capped.state.vpm_be.vpm_be_time_factor = 1.0;
+  capped.state.vpm_be.vpm_be_stop_factor = 0.5;  // 0.15 × 1.5 = 0.225 > 0.2
   capped.boyle_compensation(150.0, 10.0, 10.0);
-  DecoEngine full = e;
+  DecoModel full = e;
   full.boyle_compensation(150.0, 10.0, 10.0);
   EXPECT_EQ(capped.state.g_deco_n2, full.state.g_deco_n2);
 }
@@ -212,30 +213,30 @@ TEST_F(Boyle, VpmBeReducesTheGradientsAtShallowStops) {
 // compartment 1 holding `n2` (see the make_stop tests).
 class LevelCheck : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   PlanSegment level;
   void SetUp() override {
-    e.vpm_b = false;
-    e.min_stop_time = 1.0;
+    e.settings.vpm_b = false;
+    e.settings.min_stop_time = 1.0;
     e.state.g_allow_n2.fill(10.0);
     e.state.g_allow_he.fill(10.0);
-    e.state.p_n2.fill(0.0);
-    e.state.p_he.fill(0.0);
-    e.state.p_n2[0] = 98.0;
+    e.state.pass.p_n2.fill(0.0);
+    e.state.pass.p_he.fill(0.0);
+    e.state.pass.p_n2[0] = 98.0;
     set_mix(e, 2, 0.21, 0.0);
-    e.current_mix = 1;
+    e.state.pass.current_mix = 1;
     level.kind = SegmentKind::level;
     level.from_depth = level.to_depth = 30.0;
     level.mix = 1;  // mix 2
   }
   // Minutes a stop at 30 ft takes from the current run time.
   double stop_minutes() const {
-    DecoEngine copy = e;
-    copy.min_stop_now = copy.min_stop_time;
-    copy.constant_depth_flag = 1;
-    copy.current_mix = level.mix + 1;
-    EXPECT_TRUE(copy.make_stop(30.0, 10.0));
-    return copy.segment_time;
+    DecoModel copy = e;
+    copy.state.pass.min_stop_now = copy.settings.min_stop_time;
+    copy.state.pass.constant_depth_flag = 1;
+    copy.state.pass.current_mix = level.mix + 1;
+    EXPECT_TRUE(make_stop(copy, 30.0, 10.0).made);
+    return copy.state.pass.segment_time;
   }
 };
 
@@ -247,35 +248,35 @@ TEST_F(LevelCheck, RequiredMinutesTruncatedAgainstElevenTenthsOfTheLevel) {
   };
   // 11.9 truncates to 11, not more than 10 × 1.1; 12.0 is.
   for (const Case c : {Case{0.1, 11.9, false}, Case{0.0, 12.0, true}}) {
-    e.run_time = c.run_time;
+    e.state.pass.run_time = c.run_time;
     ASSERT_NEAR(stop_minutes(), c.required, 1e-9) << "the state needs this much at 30 ft";
     bool too_short = !c.too_short;
     ASSERT_TRUE(e.level_check(30.0, 30.0, 10.0, 10.0, level, too_short));
     EXPECT_EQ(too_short, c.too_short) << c.run_time;
   }
-  e.run_time = 0.0;
+  e.state.pass.run_time = 0.0;
   bool too_short = true;
   ASSERT_TRUE(e.level_check(30.0, 30.0, 10.0, 11.0, level, too_short));
   EXPECT_FALSE(too_short) << "12 < 12.1";
 }
 
 TEST_F(LevelCheck, LeavesTheStateAndTheMixAsTheyWere) {
-  e.run_time = 5.0;
-  e.segment_number = 3;
-  const CompartmentState before = e.state;
+  e.state.pass.run_time = 5.0;
+  e.state.pass.segment_number = 3;
+  const PassState before = e.state.pass;
   bool too_short = false;
   ASSERT_TRUE(e.level_check(30.0, 30.0, 10.0, 10.0, level, too_short));
-  EXPECT_EQ(e.state.p_n2, before.p_n2);
-  EXPECT_EQ(e.state.p_he, before.p_he);
-  EXPECT_EQ(e.current_mix, 1);
-  EXPECT_EQ(e.run_time, 5.0);
-  EXPECT_EQ(e.segment_number, 3);
+  EXPECT_EQ(e.state.pass.p_n2, before.p_n2);
+  EXPECT_EQ(e.state.pass.p_he, before.p_he);
+  EXPECT_EQ(e.state.pass.current_mix, 1);
+  EXPECT_EQ(e.state.pass.run_time, 5.0);
+  EXPECT_EQ(e.state.pass.segment_number, 3);
 }
 
 TEST_F(LevelCheck, BreathesTheLevelsMix) {
   // Oxygen on the level clears compartment 1 far faster than air would.
   set_mix(e, 2, 1.0, 0.0);
-  e.run_time = 0.0;
+  e.state.pass.run_time = 0.0;
   bool too_short = true;
   ASSERT_TRUE(e.level_check(30.0, 30.0, 10.0, 5.0, level, too_short));
   EXPECT_FALSE(too_short);
@@ -285,12 +286,12 @@ TEST_F(LevelCheck, BreathesTheLevelsMix) {
 }
 
 TEST_F(LevelCheck, VpmBUsesCompensatedDecoGradients) {
-  e.vpm_b = true;
+  e.settings.vpm_b = true;
   e.state.g_deco_n2.fill(0.0);  // stale values must not be used
-  e.run_time = 0.1;
+  e.state.pass.run_time = 0.1;
   bool too_short = true;
   ASSERT_TRUE(e.level_check(30.0, 30.0, 10.0, 10.0, level, too_short));
-  DecoEngine boyle = e;
+  DecoModel boyle = e;
   boyle.boyle_compensation(30.0, 30.0, 10.0);
   EXPECT_EQ(e.state.g_deco_n2, boyle.state.g_deco_n2);
 }
@@ -298,12 +299,12 @@ TEST_F(LevelCheck, VpmBUsesCompensatedDecoGradients) {
 TEST_F(LevelCheck, BoundedWhenTheLevelNeverClears) {
   set_mix(e, 2, 0.10, 0.50);
   for (int i = 0; i < kCompartments; ++i) {
-    e.state.p_n2[i] = 80.0;
-    e.state.p_he[i] = 90.0;
+    e.state.pass.p_n2[i] = 80.0;
+    e.state.pass.p_he[i] = 90.0;
   }
   bool too_short = false;
   EXPECT_FALSE(e.level_check(30.0, 30.0, 30.0, 1.0e6, level, too_short));
-  EXPECT_THAT(e.message, ::testing::HasSubstr("The level at 30 needs more than 3000 minutes"));
+  EXPECT_THAT(e.message(), ::testing::HasSubstr("The level at 30 needs more than 3000 minutes"));
 }
 
 }  // namespace

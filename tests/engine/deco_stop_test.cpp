@@ -4,94 +4,94 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/compartment_tables.h"
-#include "engine/deco_engine.h"
-#include "engine/gas_equations.h"
+#include "engine/model/compartment_tables.h"
+#include "engine/model/deco_model.h"
+#include "engine/model/gas_equations.h"
 #include "support/engine_fixture.h"
 
 namespace brennic {
 namespace {
 
+using testing::make_stop;
 using testing::sea_level_engine;
 using testing::set_mix;
 
 // Ceiling of one compartment with the per-compartment formula.
-double ceiling_of(const DecoEngine& e, double he, double n2, double g_he, double g_n2) {
+double ceiling_of(const DecoModel& e, double he, double n2, double g_he, double g_n2) {
   const double total = he + n2;
-  double tolerated = total > 0 ? (e.other_gases_pressure + total) - ((g_he * he + g_n2 * n2) / total)
-                               : e.other_gases_pressure - std::min(g_he, g_n2);
-  return std::max(tolerated, 0.0) - e.barometric_pressure - e.altitude_offset;
+  double tolerated = total > 0 ? (e.constants.other_gases_pressure + total) - ((g_he * he + g_n2 * n2) / total)
+                               : e.constants.other_gases_pressure - std::min(g_he, g_n2);
+  return std::max(tolerated, 0.0) - e.state.barometric_pressure - e.state.altitude_offset;
 }
 
 class Ceilings : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
     for (int i = 0; i < kCompartments; ++i) {
-      e.state.p_n2[i] = 30.0 + i;
-      e.state.p_he[i] = 20.0 - i;
+      e.state.pass.p_n2[i] = 30.0 + i;
+      e.state.pass.p_he[i] = 20.0 - i;
       e.state.g_allow_n2[i] = 15.0;
       e.state.g_allow_he[i] = 18.0;
       e.state.g_deco_n2[i] = 10.0;
       e.state.g_deco_he[i] = 12.0;
     }
-    e.altitude_offset = 1.25;
+    e.state.altitude_offset = 1.25;
   }
 };
 
 TEST_F(Ceilings, DeepestCompartmentWithTheVariantsGradients) {
   for (bool vpm_b : {false, true}) {
-    e.vpm_b = vpm_b;
+    e.settings.vpm_b = vpm_b;
     const auto& g_he = vpm_b ? e.state.g_deco_he : e.state.g_allow_he;
     const auto& g_n2 = vpm_b ? e.state.g_deco_n2 : e.state.g_allow_n2;
     double deepest = -1e300;
     for (int i = 0; i < kCompartments; ++i) {
-      deepest = std::max(deepest, ceiling_of(e, e.state.p_he[i], e.state.p_n2[i], g_he[i], g_n2[i]));
+      deepest = std::max(deepest, ceiling_of(e, e.state.pass.p_he[i], e.state.pass.p_n2[i], g_he[i], g_n2[i]));
     }
     EXPECT_EQ(e.compute_ceiling(), deepest) << vpm_b;
-    EXPECT_EQ(e.ascent_ceiling, deepest);
   }
 }
 
 TEST_F(Ceilings, CeilingMayBeNegativeAndEmptyCompartmentsUseTheSmallerGradient) {
-  e.vpm_b = false;
-  e.state.p_n2.fill(0.0);
-  e.state.p_he.fill(0.0);
+  e.settings.vpm_b = false;
+  e.state.pass.p_n2.fill(0.0);
+  e.state.pass.p_he.fill(0.0);
   e.state.g_allow_he[2] = 1.0;  // other gases minus 1.0 is the largest
-  EXPECT_EQ(e.compute_ceiling(), (e.other_gases_pressure - 1.0) - 33.066 - 1.25);
+  EXPECT_EQ(e.compute_ceiling(), (e.constants.other_gases_pressure - 1.0) - 33.066 - 1.25);
   e.state.g_allow_he.fill(100.0);
   e.state.g_allow_n2.fill(100.0);
   EXPECT_EQ(e.compute_ceiling(), 0.0 - 33.066 - 1.25);
 }
 
 TEST_F(Ceilings, FromAFirstCompartmentOnNeverNegativeAndAlwaysAllowable) {
-  e.vpm_b = true;  // still the allowable gradients
+  e.settings.vpm_b = true;  // still the allowable gradients
   double from_5 = 0.0;
   for (int i = 5; i < kCompartments; ++i) {
-    from_5 = std::max(from_5, ceiling_of(e, e.state.p_he[i], e.state.p_n2[i],
+    from_5 = std::max(from_5, ceiling_of(e, e.state.pass.p_he[i], e.state.pass.p_n2[i],
                                           e.state.g_allow_he[i], e.state.g_allow_n2[i]));
   }
   ASSERT_GT(from_5, 0.0);
   EXPECT_EQ(e.compute_ceiling_from(5), from_5);
-  e.state.p_n2[0] = 200.0;  // outside the range
+  e.state.pass.p_n2[0] = 200.0;  // outside the range
   EXPECT_EQ(e.compute_ceiling_from(5), from_5);
   EXPECT_EQ(e.compute_ceiling_from(-1), e.compute_ceiling_from(0));
   EXPECT_GT(e.compute_ceiling_from(-1), from_5);
   EXPECT_EQ(e.compute_ceiling_from(16), 0.0);
-  e.state.p_n2.fill(0.0);
-  e.state.p_he.fill(0.0);
+  e.state.pass.p_n2.fill(0.0);
+  e.state.pass.p_he.fill(0.0);
   EXPECT_EQ(e.compute_ceiling_from(0), 0.0);
 }
 
 TEST(MaxGradient, KeepsTheLargestSupersaturationWithoutTheAltitudeOffset) {
-  DecoEngine e = sea_level_engine();
-  e.altitude_offset = 5.0;
-  e.state.p_n2.fill(40.0);
-  e.state.p_he.fill(10.0);
+  DecoModel e = sea_level_engine();
+  e.state.altitude_offset = 5.0;
+  e.state.pass.p_n2.fill(40.0);
+  e.state.pass.p_he.fill(10.0);
   e.state.max_gradient.fill(3.0);
   e.state.max_gradient[7] = 50.0;
   e.update_max_gradient(20.0);
-  const double x = ((40.0 + 10.0) + e.other_gases_pressure) - (33.066 + 20.0);
+  const double x = ((40.0 + 10.0) + e.constants.other_gases_pressure) - (33.066 + 20.0);
   EXPECT_EQ(e.state.max_gradient[0], std::max(3.0, x));
   EXPECT_EQ(e.state.max_gradient[7], 50.0);
   // Below ambient: 0, never negative, never lower than before.
@@ -105,34 +105,34 @@ TEST(DecoZone, CompartmentsBelowAmbientAreBracketedButCrossAboveTheSurface) {
   // from 30 ft: every compartment stays below ambient on the way up. The
   // ascent is projected to zero ambient pressure, so each crossing is
   // found — above the surface — and the zone stays 0.0.
-  DecoEngine e = sea_level_engine();
-  e.state.p_n2.fill(5.0);
+  DecoModel e = sea_level_engine();
+  e.state.pass.p_n2.fill(5.0);
   const DecoZone zone = e.find_deco_zone_start(30.0, -30.0);
   EXPECT_EQ(zone.depth, 0.0);
   EXPECT_EQ(zone.first_compartment, 0);
 }
 
 TEST(DecoZone, CompartmentsAtOrAboveAmbientAtTheStartAreNotBracketed) {
-  DecoEngine e = sea_level_engine();
-  e.state.p_n2.fill(150.0);  // above the 133.066 ambient at 100 ft
+  DecoModel e = sea_level_engine();
+  e.state.pass.p_n2.fill(150.0);  // above the 133.066 ambient at 100 ft
   const DecoZone none = e.find_deco_zone_start(100.0, -30.0);
   EXPECT_EQ(none.depth, 0.0);
   EXPECT_EQ(none.first_compartment, -1);
 
-  e.state.p_n2[0] = 150.0;
-  e.state.p_n2[1] = 150.0;
-  for (int i = 2; i < kCompartments; ++i) e.state.p_n2[i] = 80.0;
+  e.state.pass.p_n2[0] = 150.0;
+  e.state.pass.p_n2[1] = 150.0;
+  for (int i = 2; i < kCompartments; ++i) e.state.pass.p_n2[i] = 80.0;
   EXPECT_EQ(e.find_deco_zone_start(100.0, -30.0).first_compartment, 2);
 }
 
 // Depth at which compartment i's tension meets the ambient pressure on an
 // ascent from `start` at `rate`, by a fine bisection in time.
-double crossing_depth(const DecoEngine& e, int i, double start, double rate) {
-  const double p_start = (e.altitude_offset + e.barometric_pressure) + start;
-  const InspiredGas gas = e.inspired_pressures(p_start, rate);
+double crossing_depth(const DecoModel& e, int i, double start, double rate) {
+  const double p_start = (e.state.altitude_offset + e.state.barometric_pressure) + start;
+  const InspiredGas gas = e.inspired_pressures(e.state.pass.current_mix, p_start, rate);
   auto excess = [&](double t) {
-    return (e.other_gases_pressure + schreiner_tension(gas.n2, gas.n2_rate, t, k_n2[i], e.state.p_n2[i]) +
-            schreiner_tension(gas.he, gas.he_rate, t, k_he[i], e.state.p_he[i])) -
+    return (e.constants.other_gases_pressure + schreiner_tension(gas.n2, gas.n2_rate, t, k_n2[i], e.state.pass.p_n2[i]) +
+            schreiner_tension(gas.he, gas.he_rate, t, k_he[i], e.state.pass.p_he[i])) -
            (t * rate + p_start);
   };
   double lo = 0.0;
@@ -141,16 +141,16 @@ double crossing_depth(const DecoEngine& e, int i, double start, double rate) {
     const double mid = 0.5 * (lo + hi);
     (excess(mid) < 0 ? lo : hi) = mid;
   }
-  return (lo * rate + p_start) - e.barometric_pressure - e.altitude_offset;
+  return (lo * rate + p_start) - e.state.barometric_pressure - e.state.altitude_offset;
 }
 
 TEST(DecoZone, ZoneIsTheDeepestCrossing) {
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   set_mix(e, 1, 0.18, 0.45);
-  e.altitude_offset = 2.0;
+  e.state.altitude_offset = 2.0;
   for (int i = 0; i < kCompartments; ++i) {
-    e.state.p_n2[i] = 60.0 - 2.0 * i;
-    e.state.p_he[i] = 50.0 - 2.5 * i;
+    e.state.pass.p_n2[i] = 60.0 - 2.0 * i;
+    e.state.pass.p_he[i] = 50.0 - 2.5 * i;
   }
   const double start = 150.0;
   const double rate = -30.0;
@@ -162,17 +162,17 @@ TEST(DecoZone, ZoneIsTheDeepestCrossing) {
   EXPECT_NEAR(zone.depth, deepest, 0.031);
   EXPECT_EQ(zone.first_compartment, 0);
   // The compartment state is not changed.
-  EXPECT_EQ(e.state.p_n2[3], 54.0);
+  EXPECT_EQ(e.state.pass.p_n2[3], 54.0);
 }
 
 class ProjectAscent : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
     set_mix(e, 1, 0.18, 0.45);
     for (int i = 0; i < kCompartments; ++i) {
-      e.state.p_n2[i] = 70.0 - 2.0 * i;
-      e.state.p_he[i] = 60.0 - 3.0 * i;
+      e.state.pass.p_n2[i] = 70.0 - 2.0 * i;
+      e.state.pass.p_he[i] = 60.0 - 3.0 * i;
     }
     e.state.g_allow_n2.fill(14.0);
     e.state.g_allow_he.fill(16.0);
@@ -181,16 +181,16 @@ class ProjectAscent : public ::testing::Test {
 
 // Whether every compartment, loaded on the ascent from `start` to `depth`,
 // arrives within its allowable gradient.
-bool reachable(const DecoEngine& e, double start, double rate, double depth) {
-  const double p_start = (e.altitude_offset + e.barometric_pressure) + start;
-  const double p_depth = (depth + e.altitude_offset) + e.barometric_pressure;
-  const InspiredGas gas = e.inspired_pressures(p_start, rate);
+bool reachable(const DecoModel& e, double start, double rate, double depth) {
+  const double p_start = (e.state.altitude_offset + e.state.barometric_pressure) + start;
+  const double p_depth = (depth + e.state.altitude_offset) + e.state.barometric_pressure;
+  const InspiredGas gas = e.inspired_pressures(e.state.pass.current_mix, p_start, rate);
   const double t = (p_depth - p_start) / rate;
   for (int i = 0; i < kCompartments; ++i) {
-    const double he = schreiner_tension(gas.he, gas.he_rate, t, k_he[i], e.state.p_he[i]);
-    const double n2 = schreiner_tension(gas.n2, gas.n2_rate, t, k_n2[i], e.state.p_n2[i]);
+    const double he = schreiner_tension(gas.he, gas.he_rate, t, k_he[i], e.state.pass.p_he[i]);
+    const double n2 = schreiner_tension(gas.n2, gas.n2_rate, t, k_n2[i], e.state.pass.p_n2[i]);
     const double g = (e.state.g_allow_n2[i] * n2 + e.state.g_allow_he[i] * he) / (n2 + he);
-    if (n2 + he > (g + p_depth) - e.other_gases_pressure) return false;
+    if (n2 + he > (g + p_depth) - e.constants.other_gases_pressure) return false;
   }
   return true;
 }
@@ -212,9 +212,9 @@ TEST_F(ProjectAscent, DeepensByWholeStepsToTheFirstDepthThatCanBeReached) {
   EXPECT_LE(fine, candidate);
   EXPECT_GT(fine, candidate - 10.0);
   // Nothing is loaded.
-  EXPECT_EQ(e.state.p_n2[0], 70.0);
-  EXPECT_EQ(e.state.p_he[15], 15.0);
-  EXPECT_EQ(e.run_time, 0.0);
+  EXPECT_EQ(e.state.pass.p_n2[0], 70.0);
+  EXPECT_EQ(e.state.pass.p_he[15], 15.0);
+  EXPECT_EQ(e.state.pass.run_time, 0.0);
 }
 
 TEST_F(ProjectAscent, ACandidateThatCanBeReachedStaysAsItIs) {
@@ -224,18 +224,19 @@ TEST_F(ProjectAscent, ACandidateThatCanBeReachedStaysAsItIs) {
 }
 
 TEST_F(ProjectAscent, BoundedWhenNoDepthCanBeReached) {
-  e.state.p_n2.fill(1.0e5);
+  e.state.pass.p_n2.fill(1.0e5);
   double candidate = 0.0;
   EXPECT_FALSE(e.project_ascent(150.0, -30.0, 10.0, candidate));
-  EXPECT_THAT(e.message, ::testing::HasSubstr("No first decompression stop can be found"));
+  EXPECT_THAT(e.message(), ::testing::HasSubstr("No first decompression stop can be found"));
   EXPECT_LE(candidate, 5000.0);
 
   // A step of zero would never deepen the candidate.
-  DecoEngine zero_step = e;
-  zero_step.message.clear();
+  DecoModel zero_step = sea_level_engine();
+  zero_step.tables = e.tables;
+  zero_step.state = e.state;
   candidate = 0.0;
   EXPECT_FALSE(zero_step.project_ascent(150.0, -30.0, 0.0, candidate));
-  EXPECT_FALSE(zero_step.message.empty());
+  EXPECT_FALSE(zero_step.message().empty());
 }
 
 // A stop at 30 ft before the ascent to 20 ft, breathing air on VPM
@@ -243,27 +244,27 @@ TEST_F(ProjectAscent, BoundedWhenNoDepthCanBeReached) {
 // compartment 1 alone decides. Its ceiling is n2 + 4.4378 − 10 − 33.066.
 class MakeStop : public ::testing::Test {
  protected:
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   void SetUp() override {
-    e.vpm_b = false;
+    e.settings.vpm_b = false;
     e.state.g_allow_n2.fill(10.0);
     e.state.g_allow_he.fill(10.0);
     load(0.0);
-    e.min_stop_now = 1.0;
-    e.run_time = 20.0;
-    e.segment_time = 0.5;
-    e.constant_depth_flag = 0;
-    e.current_mix = 1;
-    e.stop_mix = 1;
-    e.all_mix_switch_depth = 0.0;
-    e.long_stop_seen = 0;
-    e.previous_stop_done = 0;
+    e.state.pass.min_stop_now = 1.0;
+    e.state.pass.run_time = 20.0;
+    e.state.pass.segment_time = 0.5;
+    e.state.pass.constant_depth_flag = 0;
+    e.state.pass.current_mix = 1;
+    e.state.stop_mix = 1;
+    e.state.all_mix_switch_depth = 0.0;
+    e.state.long_stop_seen = 0;
+    e.state.previous_stop_done = 0;
   }
   // Compartment-1 nitrogen that clears 20 ft after about `minutes` at 30 ft.
   void load(double n2) {
-    e.state.p_n2.fill(0.0);
-    e.state.p_he.fill(0.0);
-    e.state.p_n2[0] = n2;
+    e.state.pass.p_n2.fill(0.0);
+    e.state.pass.p_he.fill(0.0);
+    e.state.pass.p_n2[0] = n2;
   }
 };
 
@@ -278,21 +279,22 @@ TEST_F(MakeStop, FirstIncrementEndsOnTheNextMultipleOfTheMinimum) {
     double end;
   };
   for (const Case c : {Case{20.3, 21.0}, Case{20.995, 22.0}, Case{20.0, 21.0}}) {
-    DecoEngine stop = e;
-    stop.run_time = c.run_time;
-    ASSERT_TRUE(stop.make_stop(30.0, 10.0));
-    EXPECT_EQ(stop.run_time, c.end) << c.run_time;
-    EXPECT_EQ(stop.segment_time, c.end - c.run_time) << c.run_time;
-    EXPECT_EQ(stop.constant_depth_flag, 1);
-    EXPECT_EQ(stop.segment_number, 1);
-    EXPECT_EQ(stop.ceiling_cleared, 1);
+    DecoModel stop = e;
+    stop.state.pass.run_time = c.run_time;
+    const testing::MadeStop made = make_stop(stop, 30.0, 10.0);
+    ASSERT_TRUE(made.made);
+    EXPECT_EQ(stop.state.pass.run_time, c.end) << c.run_time;
+    EXPECT_EQ(stop.state.pass.segment_time, c.end - c.run_time) << c.run_time;
+    EXPECT_EQ(stop.state.pass.constant_depth_flag, 1);
+    EXPECT_EQ(stop.state.pass.segment_number, 1);
+    EXPECT_LT(made.ceiling, 20.0) << "ends with the ceiling clear of the next stop";
   }
   // With a half-minute minimum.
-  e.min_stop_now = 0.5;
-  e.run_time = 20.3;
-  e.segment_time = 0.3;  // not a whole number of minimum stops: no zero-length stop
-  ASSERT_TRUE(e.make_stop(30.0, 10.0));
-  EXPECT_EQ(e.run_time, 20.5);
+  e.state.pass.min_stop_now = 0.5;
+  e.state.pass.run_time = 20.3;
+  e.state.pass.segment_time = 0.3;  // not a whole number of minimum stops: no zero-length stop
+  ASSERT_TRUE(make_stop(e, 30.0, 10.0).made);
+  EXPECT_EQ(e.state.pass.run_time, 20.5);
 }
 
 TEST_F(MakeStop, StaysUntilTheCeilingClearsTheNextStop) {
@@ -301,19 +303,21 @@ TEST_F(MakeStop, StaysUntilTheCeilingClearsTheNextStop) {
     double minutes;
   };
   for (const Case c : {Case{kOneMinute, 1.0}, Case{kTwoMinutes, 2.0}, Case{kElevenAndAHalf, 12.0}}) {
-    DecoEngine stop = e;
-    stop.state.p_n2[0] = c.n2;
-    ASSERT_TRUE(stop.make_stop(30.0, 10.0));
-    EXPECT_EQ(stop.segment_time, c.minutes) << c.n2;
-    EXPECT_EQ(stop.run_time, 20.0 + c.minutes);
-    EXPECT_EQ(stop.segment_number, 1) << "a stop is one segment however long";
-    EXPECT_LT(stop.ascent_ceiling, 20.0);
+    DecoModel stop = e;
+    stop.state.pass.p_n2[0] = c.n2;
+    const testing::MadeStop made = make_stop(stop, 30.0, 10.0);
+    ASSERT_TRUE(made.made);
+    EXPECT_EQ(stop.state.pass.segment_time, c.minutes) << c.n2;
+    EXPECT_EQ(stop.state.pass.run_time, 20.0 + c.minutes);
+    EXPECT_EQ(stop.state.pass.segment_number, 1) << "a stop is one segment however long";
+    EXPECT_LT(made.ceiling, 20.0);
+    EXPECT_EQ(made.ceiling, stop.compute_ceiling()) << "the ceiling at the stop's end";
     // The tensions were loaded at 30 ft on air, one minute at a time.
     double n2 = c.n2;
     for (int minute = 0; minute < static_cast<int>(c.minutes); ++minute) {
       n2 = haldane_tension(n2, 0.79 * (((0.0 + 33.066) + 30.0) - 1.607), k_n2[0], 1.0);
     }
-    EXPECT_EQ(stop.state.p_n2[0], n2);
+    EXPECT_EQ(stop.state.pass.p_n2[0], n2);
   }
 }
 
@@ -323,51 +327,52 @@ TEST_F(MakeStop, ArrivingOnTheMinuteWithTheCeilingClearIsAZeroLengthStop) {
     bool zero_length;
   };
   for (const Case c : {Case{2.0, true}, Case{2.5, false}, Case{1.0, true}, Case{0.5, false}}) {
-    DecoEngine stop = e;
-    stop.segment_time = c.arrival;
-    stop.run_time = 23.0;
-    stop.segment_number = 3;
-    ASSERT_TRUE(stop.make_stop(30.0, 10.0));
-    EXPECT_EQ(stop.segment_time == 0.0, c.zero_length) << c.arrival;
-    EXPECT_EQ(stop.run_time == 23.0, c.zero_length) << c.arrival;
-    EXPECT_EQ(stop.segment_number, 4);
-    EXPECT_EQ(stop.constant_depth_flag, 1);
-    EXPECT_EQ(stop.ceiling_cleared, 1);
+    DecoModel stop = e;
+    stop.state.pass.segment_time = c.arrival;
+    stop.state.pass.run_time = 23.0;
+    stop.state.pass.segment_number = 3;
+    const testing::MadeStop made = make_stop(stop, 30.0, 10.0);
+    ASSERT_TRUE(made.made);
+    EXPECT_EQ(stop.state.pass.segment_time == 0.0, c.zero_length) << c.arrival;
+    EXPECT_EQ(stop.state.pass.run_time == 23.0, c.zero_length) << c.arrival;
+    EXPECT_EQ(stop.state.pass.segment_number, 4);
+    EXPECT_EQ(stop.state.pass.constant_depth_flag, 1);
+    EXPECT_LT(made.ceiling, 20.0);
     if (c.zero_length) {
-      EXPECT_EQ(stop.previous_stop_done, 0);
+      EXPECT_EQ(stop.state.previous_stop_done, 0);
     }
   }
 }
 
 TEST_F(MakeStop, NoZeroLengthStopAfterALevelAtTheAllMixSwitchDepthOrUnderTheCeiling) {
-  e.segment_time = 2.0;
-  DecoEngine after_level = e;
-  after_level.constant_depth_flag = 1;
-  DecoEngine at_switch = e;
-  at_switch.all_mix_switch_depth = 30.0;
-  DecoEngine under_ceiling = e;
-  under_ceiling.state.p_n2[0] = kOneMinute;
-  for (DecoEngine* stop : {&after_level, &at_switch, &under_ceiling}) {
-    ASSERT_TRUE(stop->make_stop(30.0, 10.0));
-    EXPECT_EQ(stop->segment_time, 1.0);
-    EXPECT_EQ(stop->run_time, 21.0);
+  e.state.pass.segment_time = 2.0;
+  DecoModel after_level = e;
+  after_level.state.pass.constant_depth_flag = 1;
+  DecoModel at_switch = e;
+  at_switch.state.all_mix_switch_depth = 30.0;
+  DecoModel under_ceiling = e;
+  under_ceiling.state.pass.p_n2[0] = kOneMinute;
+  for (DecoModel* stop : {&after_level, &at_switch, &under_ceiling}) {
+    ASSERT_TRUE(make_stop(*stop, 30.0, 10.0).made);
+    EXPECT_EQ(stop->state.pass.segment_time, 1.0);
+    EXPECT_EQ(stop->state.pass.run_time, 21.0);
   }
 }
 
 TEST_F(MakeStop, AServedSwitchStopIsNotRepeatedWithTheO2WindowOption) {
-  e.set_o2_window(true);
-  e.switch_stop_extended = 1;
-  e.constant_depth_flag = 1;
-  DecoEngine served = e;
-  ASSERT_TRUE(served.make_stop(30.0, 10.0));
-  EXPECT_EQ(served.segment_time, 0.0);
-  EXPECT_EQ(served.run_time, 20.0);
-  EXPECT_EQ(served.switch_stop_extended, 1);
+  e.settings.set_o2_window(true);
+  e.state.switch_stop_extended = 1;
+  e.state.pass.constant_depth_flag = 1;
+  DecoModel served = e;
+  ASSERT_TRUE(make_stop(served, 30.0, 10.0).made);
+  EXPECT_EQ(served.state.pass.segment_time, 0.0);
+  EXPECT_EQ(served.state.pass.run_time, 20.0);
+  EXPECT_EQ(served.state.switch_stop_extended, 1);
 
-  DecoEngine not_served = e;
-  not_served.switch_stop_extended = 0;
-  ASSERT_TRUE(not_served.make_stop(30.0, 10.0));
-  EXPECT_EQ(not_served.segment_time, 1.0);
+  DecoModel not_served = e;
+  not_served.state.switch_stop_extended = 0;
+  ASSERT_TRUE(make_stop(not_served, 30.0, 10.0).made);
+  EXPECT_EQ(not_served.state.pass.segment_time, 1.0);
 }
 
 TEST_F(MakeStop, GasSwitchStopsLastTheExtraTimeByDepth) {
@@ -383,82 +388,84 @@ TEST_F(MakeStop, GasSwitchStopsLastTheExtraTimeByDepth) {
       {false, 21.0, 2.0, true}, {false, 100.0, 2.0, true}, {false, 101.0, 3.0, true},
   };
   for (const Case& c : cases) {
-    DecoEngine stop = sea_level_engine(c.metric);
+    DecoModel stop = sea_level_engine(c.metric);
     stop.state = e.state;
-    stop.vpm_b = false;
+    stop.settings.vpm_b = false;
     set_mix(stop, 2, 0.5, 0.0);
-    stop.current_mix = 2;
-    stop.stop_mix = 1;
-    stop.run_time = 10.0;
-    stop.constant_depth_flag = 1;
-    stop.set_extend_switch_stops(true);
-    stop.switch_stop_shallow = 2.0;
-    stop.switch_stop_deep = 3.0;
-    ASSERT_TRUE(stop.make_stop(c.depth, 3.0));
-    EXPECT_EQ(stop.segment_time, c.minutes) << c.metric << " " << c.depth;
-    EXPECT_EQ(stop.switch_stop_extended, c.extended ? 1 : 0) << c.depth;
+    stop.state.pass.current_mix = 2;
+    stop.state.stop_mix = 1;
+    stop.state.pass.run_time = 10.0;
+    stop.state.pass.constant_depth_flag = 1;
+    stop.settings.set_extend_switch_stops(true);
+    stop.settings.switch_stop_shallow = 2.0;
+    stop.settings.switch_stop_deep = 3.0;
+    ASSERT_TRUE(make_stop(stop, c.depth, 3.0).made);
+    EXPECT_EQ(stop.state.pass.segment_time, c.minutes) << c.metric << " " << c.depth;
+    EXPECT_EQ(stop.state.switch_stop_extended, c.extended ? 1 : 0) << c.depth;
   }
 }
 
 TEST_F(MakeStop, NoExtensionWithoutTheOptionOrWithoutASwitch) {
   set_mix(e, 2, 0.5, 0.0);
-  e.current_mix = 2;
-  e.stop_mix = 1;
-  e.switch_stop_shallow = 2.0;
-  DecoEngine without_option = e;
-  ASSERT_TRUE(without_option.make_stop(30.0, 10.0));
-  EXPECT_EQ(without_option.segment_time, 1.0);
+  e.state.pass.current_mix = 2;
+  e.state.stop_mix = 1;
+  e.settings.switch_stop_shallow = 2.0;
+  DecoModel without_option = e;
+  ASSERT_TRUE(make_stop(without_option, 30.0, 10.0).made);
+  EXPECT_EQ(without_option.state.pass.segment_time, 1.0);
 
-  e.set_extend_switch_stops(true);
-  e.stop_mix = 2;
-  e.switch_stop_extended = 1;
-  ASSERT_TRUE(e.make_stop(30.0, 10.0));
-  EXPECT_EQ(e.segment_time, 1.0);
-  EXPECT_EQ(e.switch_stop_extended, 0);
+  e.settings.set_extend_switch_stops(true);
+  e.state.stop_mix = 2;
+  e.state.switch_stop_extended = 1;
+  ASSERT_TRUE(make_stop(e, 30.0, 10.0).made);
+  EXPECT_EQ(e.state.pass.segment_time, 1.0);
+  EXPECT_EQ(e.state.switch_stop_extended, 0);
 }
 
 TEST_F(MakeStop, SwitchTimeIsAMinimumOrIsAddedAfterTheCeilingClears) {
-  e.state.p_n2[0] = kElevenAndAHalf;  // 12 minutes on air
+  e.state.pass.p_n2[0] = kElevenAndAHalf;  // 12 minutes on air
   set_mix(e, 2, 0.21, 0.0);           // same gas, another cylinder
-  e.current_mix = 2;
-  e.stop_mix = 1;
-  e.set_extend_switch_stops(true);
-  e.switch_stop_shallow = 2.0;
+  e.state.pass.current_mix = 2;
+  e.state.stop_mix = 1;
+  e.settings.set_extend_switch_stops(true);
+  e.settings.switch_stop_shallow = 2.0;
 
-  DecoEngine minimum = e;
-  ASSERT_TRUE(minimum.make_stop(30.0, 10.0));
-  EXPECT_EQ(minimum.segment_time, 12.0);
+  DecoModel minimum = e;
+  ASSERT_TRUE(make_stop(minimum, 30.0, 10.0).made);
+  EXPECT_EQ(minimum.state.pass.segment_time, 12.0);
 
-  DecoEngine added = e;
-  added.set_add_switch_time(true);
-  ASSERT_TRUE(added.make_stop(30.0, 10.0));
-  EXPECT_EQ(added.segment_time, 12.0 + 2.0);
-  EXPECT_EQ(added.run_time, 20.0 + 14.0);
+  DecoModel added = e;
+  added.settings.set_add_switch_time(true);
+  ASSERT_TRUE(make_stop(added, 30.0, 10.0).made);
+  EXPECT_EQ(added.state.pass.segment_time, 12.0 + 2.0);
+  EXPECT_EQ(added.state.pass.run_time, 20.0 + 14.0);
 }
 
 TEST_F(MakeStop, AcceleratedAllowanceEndsTheStopEarlier) {
-  e.state.p_n2[0] = kElevenAndAHalf;
-  DecoEngine plain = e;
-  ASSERT_TRUE(plain.make_stop(30.0, 10.0));
-  DecoEngine accelerated = e;
-  accelerated.accel_allowance = 5.0;
-  ASSERT_TRUE(accelerated.make_stop(30.0, 10.0));
-  EXPECT_LT(accelerated.segment_time, plain.segment_time);
-  EXPECT_LT(accelerated.ascent_ceiling, 25.0);
-  EXPECT_GE(accelerated.ascent_ceiling, 20.0);
+  e.state.pass.p_n2[0] = kElevenAndAHalf;
+  DecoModel plain = e;
+  ASSERT_TRUE(make_stop(plain, 30.0, 10.0).made);
+  DecoModel accelerated = e;
+  accelerated.state.accel_allowance = 5.0;
+  const testing::MadeStop made = make_stop(accelerated, 30.0, 10.0);
+  ASSERT_TRUE(made.made);
+  EXPECT_LT(accelerated.state.pass.segment_time, plain.state.pass.segment_time);
+  EXPECT_LT(made.ceiling, 25.0);
+  EXPECT_GE(made.ceiling, 20.0);
 }
 
 TEST_F(MakeStop, LastStopClearsToTheSurfaceInTheCeilingScale) {
   // With an altitude offset the surface lies at −offset on the ceiling's scale.
-  e.altitude_offset = 3.0;
-  e.state.p_n2[0] = 46.0;  // ceiling 46 + 4.4378 − 10 − 36.066 ≈ 4.4 after arrival
-  DecoEngine stop = e;
-  ASSERT_TRUE(stop.make_stop(10.0, 10.0));
-  EXPECT_LT(stop.ascent_ceiling, -3.0);
-  DecoEngine shallower_test = e;
-  shallower_test.altitude_offset = 0.0;
-  ASSERT_TRUE(shallower_test.make_stop(10.0, 10.0));
-  EXPECT_LT(shallower_test.segment_time, stop.segment_time);
+  e.state.altitude_offset = 3.0;
+  e.state.pass.p_n2[0] = 46.0;  // ceiling 46 + 4.4378 − 10 − 36.066 ≈ 4.4 after arrival
+  DecoModel stop = e;
+  const testing::MadeStop made = make_stop(stop, 10.0, 10.0);
+  ASSERT_TRUE(made.made);
+  EXPECT_LT(made.ceiling, -3.0);
+  DecoModel shallower_test = e;
+  shallower_test.state.altitude_offset = 0.0;
+  ASSERT_TRUE(make_stop(shallower_test, 10.0, 10.0).made);
+  EXPECT_LT(shallower_test.state.pass.segment_time, stop.state.pass.segment_time);
 }
 
 TEST_F(MakeStop, LongStopSeenCountsTheAscentBeforeEveryStopButTheFirst) {
@@ -475,14 +482,14 @@ TEST_F(MakeStop, LongStopSeenCountsTheAscentBeforeEveryStopButTheFirst) {
       {kTwoMinutes, 0, 1.0, 1},  // first stop of 2 minutes
   };
   for (const Case& c : cases) {
-    DecoEngine stop = e;
-    stop.state.p_n2[0] = c.n2;
-    stop.previous_stop_done = c.previous_stop_done;
-    stop.segment_time = c.arrival;
-    stop.constant_depth_flag = 0;
-    ASSERT_TRUE(stop.make_stop(30.0, 10.0));
-    EXPECT_EQ(stop.long_stop_seen, c.long_stop_seen) << c.n2 << " " << int(c.previous_stop_done);
-    EXPECT_EQ(stop.previous_stop_done, 1);
+    DecoModel stop = e;
+    stop.state.pass.p_n2[0] = c.n2;
+    stop.state.previous_stop_done = c.previous_stop_done;
+    stop.state.pass.segment_time = c.arrival;
+    stop.state.pass.constant_depth_flag = 0;
+    ASSERT_TRUE(make_stop(stop, 30.0, 10.0).made);
+    EXPECT_EQ(stop.state.long_stop_seen, c.long_stop_seen) << c.n2 << " " << int(c.previous_stop_done);
+    EXPECT_EQ(stop.state.previous_stop_done, 1);
   }
 }
 
@@ -490,26 +497,26 @@ TEST(MakeStopBound, AStopThatNeverClearsFailsWithAMessage) {
   // 10/50 breathed at a 30 ft last stop with a surfacing step of 30: the
   // compartments fill toward the inert pressure of the mix at 30 ft, which
   // the surface never tolerates, and no richer gas follows.
-  DecoEngine e = sea_level_engine();
-  e.vpm_b = false;
+  DecoModel e = sea_level_engine();
+  e.settings.vpm_b = false;
   set_mix(e, 1, 0.10, 0.50);
   const double inert = (33.066 + 130.0) - 1.607;
   for (int i = 0; i < kCompartments; ++i) {
-    e.state.p_he[i] = 0.5 * inert * 0.6;
-    e.state.p_n2[i] = 0.4 * inert * 0.6;
+    e.state.pass.p_he[i] = 0.5 * inert * 0.6;
+    e.state.pass.p_n2[i] = 0.4 * inert * 0.6;
     e.state.g_allow_he[i] = 12.0;
     e.state.g_allow_n2[i] = 12.0;
   }
-  e.min_stop_now = 1.0;
-  e.run_time = 40.0;
-  e.constant_depth_flag = 0;
-  e.segment_time = 1.0;
-  EXPECT_FALSE(e.make_stop(30.0, 30.0));
-  EXPECT_EQ(e.message,
+  e.state.pass.min_stop_now = 1.0;
+  e.state.pass.run_time = 40.0;
+  e.state.pass.constant_depth_flag = 0;
+  e.state.pass.segment_time = 1.0;
+  EXPECT_FALSE(make_stop(e, 30.0, 30.0).made);
+  EXPECT_EQ(e.message(),
             "The stop at 30 does not clear within 3000 minutes - check the deco gases, the last "
             "stop depth and the stop size.");
-  EXPECT_GT(e.run_time, 40.0 + 3000.0);
-  EXPECT_LT(e.run_time, 40.0 + 3002.0);
+  EXPECT_GT(e.state.pass.run_time, 40.0 + 3000.0);
+  EXPECT_LT(e.state.pass.run_time, 40.0 + 3002.0);
 }
 
 }  // namespace

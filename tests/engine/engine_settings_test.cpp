@@ -2,48 +2,48 @@
 
 #include <cmath>
 
-#include "engine/deco_engine.h"
+#include "engine/calculator.h"
+#include "engine/model/deco_model.h"
 #include "support/engine_fixture.h"
 
 namespace brennic {
 namespace {
 
 TEST(EngineConstruction, StartsWithTheModelConstants) {
-  const DecoEngine e;
-  EXPECT_EQ(e.switch_stop_shallow, 1.0);
-  EXPECT_EQ(e.switch_stop_deep, 1.0);
-  EXPECT_EQ(e.min_stop_time, 1.0);
-  EXPECT_EQ(e.other_gases_mmhg, 102.0);
-  EXPECT_EQ(e.onset_impermeability_atm, 8.2);
-  EXPECT_EQ(e.skin_compression_gamma_c, 0.257);
-  EXPECT_EQ(e.surface_tension_gamma, 0.0179);
-  EXPECT_EQ(e.regeneration_time_constant, 20160.0);
-  EXPECT_FALSE(e.progress_callback);
+  const DecoModel e;
+  EXPECT_EQ(e.settings.switch_stop_shallow, 1.0);
+  EXPECT_EQ(e.settings.switch_stop_deep, 1.0);
+  EXPECT_EQ(e.settings.min_stop_time, 1.0);
+  EXPECT_EQ(e.constants.other_gases_mmhg, 102.0);
+  EXPECT_EQ(e.constants.onset_impermeability_atm, 8.2);
+  EXPECT_EQ(e.constants.skin_compression_gamma_c, 0.257);
+  EXPECT_EQ(e.constants.surface_tension_gamma, 0.0179);
+  EXPECT_EQ(e.constants.regeneration_time_constant, 20160.0);
 }
 
 TEST(SwitchStopOptions, SubOptionsSwitchTheMainOptionOnAndOff) {
-  using Setter = void (DecoEngine::*)(bool);
-  const Setter setters[] = {&DecoEngine::set_o2_window, &DecoEngine::set_all_mix_changes,
-                            &DecoEngine::set_add_switch_time};
+  using Setter = void (EngineSettings::*)(bool);
+  const Setter setters[] = {&EngineSettings::set_o2_window, &EngineSettings::set_all_mix_changes,
+                            &EngineSettings::set_add_switch_time};
   for (Setter set : setters) {
-    DecoEngine e;
-    (e.*set)(true);
-    EXPECT_TRUE(e.extend_switch_stops);
-    (e.*set)(false);
-    EXPECT_TRUE(e.extend_switch_stops) << "clearing a sub-option keeps the main option";
+    DecoModel e;
+    (e.settings.*set)(true);
+    EXPECT_TRUE(e.settings.extend_switch_stops);
+    (e.settings.*set)(false);
+    EXPECT_TRUE(e.settings.extend_switch_stops) << "clearing a sub-option keeps the main option";
   }
 
-  DecoEngine e;
-  e.set_o2_window(true);
-  e.set_all_mix_changes(true);
-  e.set_add_switch_time(true);
-  e.set_extend_switch_stops(true);
-  EXPECT_TRUE(e.o2_window && e.all_mix_changes && e.add_switch_time);
-  e.set_extend_switch_stops(false);
-  EXPECT_FALSE(e.extend_switch_stops);
-  EXPECT_FALSE(e.o2_window);
-  EXPECT_FALSE(e.all_mix_changes);
-  EXPECT_FALSE(e.add_switch_time);
+  DecoModel e;
+  e.settings.set_o2_window(true);
+  e.settings.set_all_mix_changes(true);
+  e.settings.set_add_switch_time(true);
+  e.settings.set_extend_switch_stops(true);
+  EXPECT_TRUE(e.settings.o2_window && e.settings.all_mix_changes && e.settings.add_switch_time);
+  e.settings.set_extend_switch_stops(false);
+  EXPECT_FALSE(e.settings.extend_switch_stops);
+  EXPECT_FALSE(e.settings.o2_window);
+  EXPECT_FALSE(e.settings.all_mix_changes);
+  EXPECT_FALSE(e.settings.add_switch_time);
 }
 
 TEST(ApplySettings, CopiesTheFieldsTheModelNeeds) {
@@ -60,30 +60,28 @@ TEST(ApplySettings, CopiesTheFieldsTheModelNeeds) {
   s.setpoint_unit = 1;
   s.narcotic_o2 = 1;
   s.model = 0;
-  DecoEngine e;
-  e.apply_settings(s);
-  EXPECT_TRUE(e.settings_fault.empty());
-  EXPECT_EQ(e.bottom_rmv, 20.0);
-  EXPECT_EQ(e.deco_rmv, 15.0);
-  EXPECT_EQ(e.switch_stop_shallow, 3.0);
-  EXPECT_EQ(e.switch_stop_deep, 4.0);
-  EXPECT_TRUE(e.metric);
-  EXPECT_TRUE(e.gas_in_litres);
-  EXPECT_EQ(e.conservatism, 4);
-  EXPECT_EQ(e.last_dive_elevation, 1200);
-  EXPECT_TRUE(e.fresh_water);
-  EXPECT_FALSE(e.setpoint_in_bar);  // setpoint_unit 0 is bar
-  EXPECT_TRUE(e.narcotic_o2);
-  EXPECT_FALSE(e.vpm_b);
-  EXPECT_FALSE(e.vpm_b_e);
+  DecoModel e;
+  e.settings = engine_settings(s);
+  EXPECT_EQ(e.settings.fault, nullptr);
+  EXPECT_EQ(e.settings.bottom_rmv, 20.0);
+  EXPECT_EQ(e.settings.deco_rmv, 15.0);
+  EXPECT_EQ(e.settings.switch_stop_shallow, 3.0);
+  EXPECT_EQ(e.settings.switch_stop_deep, 4.0);
+  EXPECT_TRUE(e.settings.metric);
+  EXPECT_EQ(e.settings.conservatism, 4);
+  EXPECT_EQ(e.settings.last_dive_elevation, 1200);
+  EXPECT_TRUE(e.settings.fresh_water);
+  EXPECT_FALSE(e.settings.setpoint_in_bar);  // setpoint_unit 0 is bar
+  EXPECT_TRUE(e.settings.narcotic_o2);
+  EXPECT_FALSE(e.settings.vpm_b);
+  EXPECT_FALSE(e.settings.vpm_b_e);
 
   s.setpoint_unit = 0;
   s.volume_unit = 0;
   s.water_type = 0;
-  e.apply_settings(s);
-  EXPECT_TRUE(e.setpoint_in_bar);
-  EXPECT_FALSE(e.gas_in_litres);
-  EXPECT_FALSE(e.fresh_water);
+  e.settings = engine_settings(s);
+  EXPECT_TRUE(e.settings.setpoint_in_bar);
+  EXPECT_FALSE(e.settings.fresh_water);
 }
 
 TEST(ApplySettings, ModelSelectsTheVariantFlags) {
@@ -95,10 +93,10 @@ TEST(ApplySettings, ModelSelectsTheVariantFlags) {
   for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
     PlannerSettings s;
     s.model = c.model;
-    DecoEngine e;
-    e.apply_settings(s);
-    EXPECT_EQ(e.vpm_b, c.vpm_b) << "model " << c.model;
-    EXPECT_EQ(e.vpm_b_e, c.vpm_b_e) << "model " << c.model;
+    DecoModel e;
+    e.settings = engine_settings(s);
+    EXPECT_EQ(e.settings.vpm_b, c.vpm_b) << "model " << c.model;
+    EXPECT_EQ(e.settings.vpm_b_e, c.vpm_b_e) << "model " << c.model;
   }
 }
 
@@ -108,20 +106,20 @@ TEST(ApplySettings, SwitchStopSubOptionsNeedTheMainOption) {
   s.all_mix_changes = 1;
   s.add_switch_time = 1;
   s.extend_switch_stops = 0;
-  DecoEngine e;
-  e.set_o2_window(true);  // left over from an earlier calculation
-  e.apply_settings(s);
-  EXPECT_FALSE(e.extend_switch_stops);
-  EXPECT_FALSE(e.o2_window);
-  EXPECT_FALSE(e.all_mix_changes);
-  EXPECT_FALSE(e.add_switch_time);
+  DecoModel e;
+  e.settings.set_o2_window(true);  // left over from an earlier calculation
+  e.settings = engine_settings(s);
+  EXPECT_FALSE(e.settings.extend_switch_stops);
+  EXPECT_FALSE(e.settings.o2_window);
+  EXPECT_FALSE(e.settings.all_mix_changes);
+  EXPECT_FALSE(e.settings.add_switch_time);
 
   s.extend_switch_stops = 1;
-  e.apply_settings(s);
-  EXPECT_TRUE(e.extend_switch_stops);
-  EXPECT_TRUE(e.o2_window);
-  EXPECT_TRUE(e.all_mix_changes);
-  EXPECT_TRUE(e.add_switch_time);
+  e.settings = engine_settings(s);
+  EXPECT_TRUE(e.settings.extend_switch_stops);
+  EXPECT_TRUE(e.settings.o2_window);
+  EXPECT_TRUE(e.settings.all_mix_changes);
+  EXPECT_TRUE(e.settings.add_switch_time);
 }
 
 TEST(ApplySettings, MinimumStopAndHalvedDeepStops) {
@@ -139,10 +137,10 @@ TEST(ApplySettings, MinimumStopAndHalvedDeepStops) {
     PlannerSettings s;
     s.min_stop_index = c.index;
     s.half_stop_deep = c.half_stop_deep ? 1 : 0;
-    DecoEngine e;
-    e.apply_settings(s);
-    EXPECT_EQ(e.min_stop_time, c.min_stop) << "index " << c.index;
-    EXPECT_EQ(e.deep_min_stop_time, c.deep_min) << "index " << c.index << " half " << c.half_stop_deep;
+    DecoModel e;
+    e.settings = engine_settings(s);
+    EXPECT_EQ(e.settings.min_stop_time, c.min_stop) << "index " << c.index;
+    EXPECT_EQ(e.settings.deep_min_stop_time, c.deep_min) << "index " << c.index << " half " << c.half_stop_deep;
   }
 }
 
@@ -166,21 +164,22 @@ TEST(ApplySettings, OutOfRangeChoicesAreAFaultTheCalculationReports) {
     s.min_stop_index = c.min_stop_index;
     s.conservatism = c.conservatism;
     s.model = c.model;
-    DecoEngine e;
-    e.apply_settings(s);
-    EXPECT_EQ(e.settings_fault, c.fault);
-    DivePlan plan;
-    EXPECT_FALSE(e.calculate(plan));
-    EXPECT_EQ(e.message, c.fault);
+    DecoModel e;
+    e.settings = engine_settings(s);
+    EXPECT_STREQ(e.settings.fault, c.fault);
+    const CalcOutcome outcome = calculate(DivePlan{}, s, TissueSnapshot{});
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->text, c.fault);
   }
 
-  // A later valid block clears the fault.
-  DecoEngine e;
+  // A calculator refused a block, then calculates with a valid one.
+  Calculator calculator;
   PlannerSettings bad;
   bad.conservatism = 9;
-  e.apply_settings(bad);
-  e.apply_settings(PlannerSettings{});
-  EXPECT_TRUE(e.settings_fault.empty());
+  const DivePlan dive = testing::one_level_dive({0.21, 0.0, 0.79}, 60.0, 20.0);
+  EXPECT_FALSE(calculator.calculate(dive, bad, TissueSnapshot{}).ok());
+  const CalcOutcome after = calculator.calculate(dive, PlannerSettings{}, TissueSnapshot{});
+  EXPECT_TRUE(after.ok()) << after.failure->text;
 }
 
 TEST(FixConstants, UnitConstantsByDepthUnitAndWater) {
@@ -195,88 +194,87 @@ TEST(FixConstants, UnitConstantsByDepthUnitAndWater) {
                         {true, false, 10.078, 0.493},
                         {true, true, 10.337, 0.493}};
   for (const Case& c : cases) {
-    DecoEngine e;
-    e.metric = c.metric;
-    e.fresh_water = c.fresh;
+    DecoModel e;
+    e.settings.metric = c.metric;
+    e.settings.fresh_water = c.fresh;
     e.fix_constants();
-    EXPECT_EQ(e.units_per_atm, c.units_per_atm);
-    EXPECT_EQ(e.water_vapour_pressure, c.vapour);
-    EXPECT_EQ(e.imperial, !c.metric);
-    EXPECT_EQ(e.other_gases_pressure, 102.0 * 0.0013157894736842105 * c.units_per_atm);
+    EXPECT_EQ(e.constants.units_per_atm, c.units_per_atm);
+    EXPECT_EQ(e.constants.water_vapour_pressure, c.vapour);
+    EXPECT_EQ(e.constants.other_gases_pressure, 102.0 * 0.0013157894736842105 * c.units_per_atm);
   }
-  DecoEngine feet_salt;
+  DecoModel feet_salt;
   feet_salt.fix_constants();
-  EXPECT_NEAR(feet_salt.other_gases_pressure, 4.4378, 0.0001);
-  DecoEngine metres_fresh;
-  metres_fresh.metric = true;
-  metres_fresh.fresh_water = true;
+  EXPECT_NEAR(feet_salt.constants.other_gases_pressure, 4.4378, 0.0001);
+  DecoModel metres_fresh;
+  metres_fresh.settings.metric = true;
+  metres_fresh.settings.fresh_water = true;
   metres_fresh.fix_constants();
-  EXPECT_NEAR(metres_fresh.other_gases_pressure, 1.3873, 0.0001);
+  EXPECT_NEAR(metres_fresh.constants.other_gases_pressure, 1.3873, 0.0001);
 }
 
 TEST(FixConstants, CriticalVolumeLambdaByVariant) {
-  DecoEngine e;
-  e.vpm_b = false;
+  DecoModel e;
+  e.settings.vpm_b = false;
   e.fix_constants();
-  EXPECT_EQ(e.crit_volume_lambda, 7500.0);
-  e.vpm_b = true;
+  EXPECT_EQ(e.constants.crit_volume_lambda, 7500.0);
+  e.settings.vpm_b = true;
   e.fix_constants();
-  EXPECT_EQ(e.crit_volume_lambda, 6500.0);
+  EXPECT_EQ(e.constants.crit_volume_lambda, 6500.0);
 }
 
 TEST(CriticalRadii, VpmDependsOnTheDeepestDepthVpmBDoesNot) {
-  DecoEngine e = testing::sea_level_engine();
-  e.conservatism = 2;  // k = 1.12
-  e.vpm_b = false;
+  DecoModel e = testing::sea_level_engine();
+  e.settings.conservatism = 2;  // k = 1.12
+  e.settings.vpm_b = false;
   e.set_critical_radii(0.0);
-  EXPECT_EQ(e.r_crit_n2_microns, 1.12 * (0.0 + 0.5));
-  EXPECT_EQ(e.r_crit_he_microns, 1.12 * (0.0 + 0.4));
-  EXPECT_NEAR(e.r_crit_n2_microns, 0.56, 1e-15);
-  EXPECT_NEAR(e.r_crit_he_microns, 0.448, 1e-15);
-  EXPECT_EQ(e.r_crit_n2, e.r_crit_n2_microns * 1e-06);
-  EXPECT_EQ(e.r_crit_he, e.r_crit_he_microns * 1e-06);
+  EXPECT_EQ(e.constants.r_crit_n2_microns, 1.12 * (0.0 + 0.5));
+  EXPECT_EQ(e.constants.r_crit_he_microns, 1.12 * (0.0 + 0.4));
+  EXPECT_NEAR(e.constants.r_crit_n2_microns, 0.56, 1e-15);
+  EXPECT_NEAR(e.constants.r_crit_he_microns, 0.448, 1e-15);
+  EXPECT_EQ(e.constants.r_crit_n2, e.constants.r_crit_n2_microns * 1e-06);
+  EXPECT_EQ(e.constants.r_crit_he, e.constants.r_crit_he_microns * 1e-06);
 
-  e.vpm_b = true;
+  e.settings.vpm_b = true;
   e.set_critical_radii(0.0);
-  EXPECT_EQ(e.r_crit_n2_microns, 1.12 * 0.55);
-  EXPECT_EQ(e.r_crit_he_microns, 1.12 * 0.45);
+  EXPECT_EQ(e.constants.r_crit_n2_microns, 1.12 * 0.55);
+  EXPECT_EQ(e.constants.r_crit_he_microns, 1.12 * 0.45);
   e.set_critical_radii(300.0);
-  EXPECT_EQ(e.r_crit_n2_microns, 1.12 * 0.55);
+  EXPECT_EQ(e.constants.r_crit_n2_microns, 1.12 * 0.55);
 }
 
 TEST(CriticalRadii, VpmRadiiAreContinuousAtTheOnsetOfImpermeability) {
-  DecoEngine e = testing::sea_level_engine();
-  e.conservatism = 0;
-  e.vpm_b = false;
+  DecoModel e = testing::sea_level_engine();
+  e.settings.conservatism = 0;
+  e.settings.vpm_b = false;
   // Ambient pressure of exactly 8.2 atm and deeper: w = 0.4.
-  double onset_depth = 7.2 * e.units_per_atm;
-  while ((e.units_per_atm + onset_depth) / e.units_per_atm < 8.2) {
+  double onset_depth = 7.2 * e.constants.units_per_atm;
+  while ((e.constants.units_per_atm + onset_depth) / e.constants.units_per_atm < 8.2) {
     onset_depth = std::nextafter(onset_depth, 1e9);
   }
   for (double depth : {onset_depth, 1000.0}) {
     e.set_critical_radii(depth);
-    EXPECT_EQ(e.r_crit_n2_microns, 1.0 * (0.4 + 0.5)) << depth;
-    EXPECT_EQ(e.r_crit_he_microns, 1.0 * (0.4 + 0.4)) << depth;
+    EXPECT_EQ(e.constants.r_crit_n2_microns, 1.0 * (0.4 + 0.5)) << depth;
+    EXPECT_EQ(e.constants.r_crit_he_microns, 1.0 * (0.4 + 0.4)) << depth;
   }
   e.set_critical_radii(std::nextafter(onset_depth, 0.0));
-  EXPECT_NEAR(e.r_crit_n2_microns, 0.9, 1e-12);
-  EXPECT_NEAR(e.r_crit_he_microns, 0.8, 1e-12);
+  EXPECT_NEAR(e.constants.r_crit_n2_microns, 0.9, 1e-12);
+  EXPECT_NEAR(e.constants.r_crit_he_microns, 0.8, 1e-12);
 
   // Between: the two slopes of w meet at s = 0.5.
-  const double mid_depth = 3.6 * e.units_per_atm;  // P = 4.6, s = 0.5
+  const double mid_depth = 3.6 * e.constants.units_per_atm;  // P = 4.6, s = 0.5
   e.set_critical_radii(mid_depth);
-  EXPECT_NEAR(e.r_crit_n2_microns, 0.24 + 0.5, 1e-12);
+  EXPECT_NEAR(e.constants.r_crit_n2_microns, 0.24 + 0.5, 1e-12);
 }
 
 TEST(CriticalRadii, ConservatismScalesTheRadii) {
   const double factors[] = {1.0, 1.05, 1.12, 1.22, 1.35, 1.5};
   for (int level = 0; level < 6; ++level) {
-    DecoEngine e = testing::sea_level_engine();
-    e.vpm_b = true;
-    e.conservatism = level;
+    DecoModel e = testing::sea_level_engine();
+    e.settings.vpm_b = true;
+    e.settings.conservatism = level;
     e.set_critical_radii(100.0);
-    EXPECT_EQ(e.r_crit_n2_microns, factors[level] * 0.55) << level;
-    EXPECT_EQ(e.r_crit_he_microns, factors[level] * 0.45) << level;
+    EXPECT_EQ(e.constants.r_crit_n2_microns, factors[level] * 0.55) << level;
+    EXPECT_EQ(e.constants.r_crit_he_microns, factors[level] * 0.45) << level;
   }
 }
 
@@ -285,27 +283,25 @@ TEST(SelectBreathing, FlagsFollowTheModeAndTheSetpointMark) {
     int mode;
     double value;
     bool bailout;
-    bool scr;
     bool ccr;
   };
   const Case cases[] = {
-      {kBreathingOpenCircuit, 0.0, false, false, false},
-      {kBreathingOpenCircuit, -1.0, false, false, false},
-      {kBreathingOpenCircuit, -2.0, false, false, false},
-      {kBreathingOpenCircuit, 1.3, false, false, false},
-      {kBreathingClosedCircuit, 1.3, false, false, true},
-      {kBreathingClosedCircuit, -1.0, true, false, false},
-      {kBreathingClosedCircuit, -2.0, false, true, false},
-      {kBreathingClosedCircuit, 0.0, false, false, false},  // computed as open circuit
+      {kBreathingOpenCircuit, 0.0, false, false},
+      {kBreathingOpenCircuit, -1.0, false, false},
+      {kBreathingOpenCircuit, -2.0, false, false},
+      {kBreathingOpenCircuit, 1.3, false, false},
+      {kBreathingClosedCircuit, 1.3, false, true},
+      {kBreathingClosedCircuit, -1.0, true, false},
+      {kBreathingClosedCircuit, -2.0, false, false},  // semi-closed: breathed as open circuit
+      {kBreathingClosedCircuit, 0.0, false, false},   // computed as open circuit
   };
   for (const Case& c : cases) {
-    DecoEngine e;
-    e.breathing_mode = c.mode;
+    DecoModel e;
+    e.tables.breathing_mode = c.mode;
     e.select_breathing(c.value);
-    EXPECT_EQ(e.setpoint, c.value);
-    EXPECT_EQ(e.oc_bailout_active, c.bailout) << c.mode << " " << c.value;
-    EXPECT_EQ(e.scr_active, c.scr) << c.mode << " " << c.value;
-    EXPECT_EQ(e.ccr_active, c.ccr) << c.mode << " " << c.value;
+    EXPECT_EQ(e.state.pass.setpoint, c.value);
+    EXPECT_EQ(e.state.pass.oc_bailout_active, c.bailout) << c.mode << " " << c.value;
+    EXPECT_EQ(e.state.pass.ccr_active, c.ccr) << c.mode << " " << c.value;
   }
 }
 
@@ -313,22 +309,22 @@ TEST(MinStopAt, DeepMinimumOnlyBelowThreeAtmospheresUntilALongStop) {
   PlannerSettings s;
   s.min_stop_index = 1;  // 0:30
   s.half_stop_deep = 1;
-  DecoEngine e;
-  e.apply_settings(s);
+  DecoModel e;
+  e.settings = engine_settings(s);
   e.fix_constants();
-  ASSERT_EQ(e.deep_min_stop_time, 0.25);
-  e.long_stop_seen = 0;
+  ASSERT_EQ(e.settings.deep_min_stop_time, 0.25);
+  e.state.long_stop_seen = 0;
   EXPECT_EQ(e.min_stop_at(99.198), 0.5);  // exactly 3 atm of salt water
   EXPECT_EQ(e.min_stop_at(100.0), 0.25);
-  e.long_stop_seen = 1;
+  e.state.long_stop_seen = 1;
   EXPECT_EQ(e.min_stop_at(100.0), 0.5);
 
   // Without the option the driver arms long_stop_seen, and even unarmed the
   // deep minimum of 0.0 is never asked for.
-  DecoEngine plain;
-  plain.apply_settings(PlannerSettings{});
+  DecoModel plain;
+  plain.settings = engine_settings(PlannerSettings{});
   plain.fix_constants();
-  plain.long_stop_seen = plain.deep_min_stop_time == 0.0;
+  plain.state.long_stop_seen = plain.settings.deep_min_stop_time == 0.0;
   EXPECT_EQ(plain.min_stop_at(200.0), 1.0);
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <new>
 
-#include "engine/deco_engine.h"
-#include "plan/plan_builder.h"
+#include "engine/calculator.h"
+#include "support/plan_calculation.h"
 
 namespace {
 
@@ -38,26 +38,30 @@ struct Case {
 
 class NoAllocation : public ::testing::TestWithParam<Case> {};
 
-// The engine is built once and then plans many dives: a calculation itself
-// allocates nothing, whatever the plan.
+// A calculator and its outcome are made once and then plan many dives: once
+// the outcome has room for the rows, a calculation allocates nothing,
+// whatever the plan.
 TEST_P(NoAllocation, CalculateAllocatesNothing) {
-  PlannerSettings settings;
-  settings.min_stop_index = GetParam().min_stop_index;
-  PlanPage page;
-  page.level_lines = GetParam().levels;
-  page.deco_lines = GetParam().decos;
-  auto plan = std::make_unique<DivePlan>();
-  TissueSnapshot in{}, out{};
-  PlanFailure failure;
-  ASSERT_TRUE(build_plan(*plan, page, settings, RateLines{}, {&in, &out}, failure)) << failure.text;
-  auto engine = std::make_unique<DecoEngine>();
-  engine->apply_settings(settings);
+  testing::PlanLines lines = testing::open_circuit_lines(GetParam().levels, GetParam().decos);
+  lines.settings.min_stop_index = GetParam().min_stop_index;
+  const testing::AssembledPlan assembled = testing::assemble_plan(lines);
+  ASSERT_FALSE(assembled.refused) << assembled.refused->text;
+  const testing::AssembledPlan other = testing::assemble_plan(testing::open_circuit_lines({"100, 30, 21"}));
+  auto calculator = std::make_unique<Calculator>();
+  auto outcome = std::make_unique<CalcOutcome>();
+  int progress_calls = 0;
+  const ProgressCallback progress = [&progress_calls](int, int) { ++progress_calls; };
+  calculator->calculate(*other.plan, lines.settings, lines.carried_in, *outcome, progress);
+  ASSERT_TRUE(outcome->ok());
 
   const long before = allocations.load();
-  ASSERT_TRUE(engine->calculate(*plan)) << engine->message;
-  ASSERT_TRUE(engine->calculate(*plan));
+  calculator->calculate(*assembled.plan, lines.settings, lines.carried_in, *outcome, progress);
+  ASSERT_TRUE(outcome->ok());
+  calculator->calculate(*assembled.plan, lines.settings, lines.carried_in, *outcome, progress);
+  ASSERT_TRUE(outcome->ok());
   EXPECT_EQ(allocations.load() - before, 0);
-  EXPECT_GT(engine->row_count, 3);
+  EXPECT_GT(outcome->schedule.rows.size(), 3u);
+  EXPECT_GT(progress_calls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/deco_engine.h"
-#include "engine/tissue_carry_over.h"
+#include "engine/model/deco_model.h"
+#include "engine/model/tissue_carry_over.h"
 #include "support/engine_fixture.h"
-#include "results/oxygen_exposure.h"
+#include "engine/model/oxygen_exposure.h"
 
 namespace brennic {
 namespace {
@@ -53,25 +53,24 @@ class StartFromSnapshot : public ::testing::Test {
  protected:
   DivePlan plan;
   TissueSnapshot in{};
-  void SetUp() override { plan.tissue_in = &in; }
-  static DecoEngine engine(bool metric) {
-    DecoEngine e = sea_level_engine(metric);
-    e.barometric_pressure = 0.0;
-    e.r_crit_n2 = 0.55e-6;
-    e.r_crit_he = 0.45e-6;
+  static DecoModel engine(bool metric) {
+    DecoModel e = sea_level_engine(metric);
+    e.state.barometric_pressure = 0.0;
+    e.constants.r_crit_n2 = 0.55e-6;
+    e.constants.r_crit_he = 0.45e-6;
     return e;
   }
   // An engine in feet holding the saved tensions, to replay the interval.
-  DecoEngine replay() const {
-    DecoEngine e = engine(false);
-    e.state.p_n2 = in.p_n2;
-    e.state.p_he = in.p_he;
+  DecoModel replay() const {
+    DecoModel e = engine(false);
+    e.state.pass.p_n2 = in.p_n2;
+    e.state.pass.p_he = in.p_he;
     return e;
   }
   // A dive at 5000 ft, 600 minutes after one at `last_elevation`, by a
   // diver who came up from `ascended_from` with 2 hours of travel and 2
   // hours at the elevation.
-  DecoEngine start_at_5000_ft(int last_elevation, double ascended_from) {
+  DecoModel start_at_5000_ft(int last_elevation, double ascended_from) {
     in = saved_dive(kSnapshotValid | kSnapshotFeet);
     plan.surface_interval = 600;
     AltitudeInfo a;
@@ -80,9 +79,9 @@ class StartFromSnapshot : public ::testing::Test {
     a.travel_hours = 2.0;
     a.hours_at_elevation = 2.0;
     plan.altitude = a;
-    DecoEngine e = engine(false);
-    e.last_dive_elevation = last_elevation;
-    e.start_from_snapshot(plan);
+    DecoModel e = engine(false);
+    e.settings.last_dive_elevation = last_elevation;
+    e.start_from_snapshot(in, plan);
     return e;
   }
 };
@@ -100,47 +99,47 @@ TEST_F(StartFromSnapshot, UnitConversionOfAllSevenArrays) {
   for (const Case& c : cases) {
     in = saved_dive(static_cast<std::uint8_t>(kSnapshotValid | c.unit_bits));
     in.max_gradient.fill(0.0);  // no radius adjustment in this case
-    DecoEngine e = engine(c.metric);
+    DecoModel e = engine(c.metric);
     plan.surface_interval = 0;  // no loading: the tensions stay as converted
-    e.start_from_snapshot(plan);
+    e.start_from_snapshot(in, plan);
     for (int i = 0; i < kCompartments; ++i) {
-      EXPECT_EQ(e.state.p_n2[i], 10.0 * c.factor) << int(c.unit_bits) << " " << c.metric;
-      EXPECT_EQ(e.state.p_he[i], in.p_he[i] * c.factor);
+      EXPECT_EQ(e.state.pass.p_n2[i], 10.0 * c.factor) << int(c.unit_bits) << " " << c.metric;
+      EXPECT_EQ(e.state.pass.p_he[i], in.p_he[i] * c.factor);
       EXPECT_EQ(e.state.adj_crush_n2[i], in.adj_crush_n2[i] * c.factor);
       EXPECT_EQ(e.state.adj_crush_he[i], in.adj_crush_he[i] * c.factor);
       EXPECT_EQ(e.state.g_init_n2[i], in.g_init_n2[i] * c.factor);
       EXPECT_EQ(e.state.g_init_he[i], in.g_init_he[i] * c.factor);
     }
-    EXPECT_EQ(e.walk.cns, 40.0) << "CNS is a percentage, never converted";
+    EXPECT_EQ(e.state.pass.walk.cns, 40.0) << "CNS is a percentage, never converted";
   }
   in = saved_dive(kSnapshotValid | kSnapshotMetres);
-  DecoEngine e = engine(false);
-  e.start_from_snapshot(plan);
-  EXPECT_EQ(e.state.p_n2[0], 32.8);
+  DecoModel e = engine(false);
+  e.start_from_snapshot(in, plan);
+  EXPECT_EQ(e.state.pass.p_n2[0], 32.8);
 }
 
 TEST_F(StartFromSnapshot, WithoutAltitudeTheIntervalIsBreathedAtSeaLevel) {
   in = saved_dive(kSnapshotValid | kSnapshotFeet);
   in.max_gradient[15] = 40.0;  // above its initial gradient
   plan.surface_interval = 90;
-  DecoEngine e = engine(false);
-  e.start_from_snapshot(plan);
-  EXPECT_EQ(e.barometric_pressure, 33.066);
+  DecoModel e = engine(false);
+  e.start_from_snapshot(in, plan);
+  EXPECT_EQ(e.state.barometric_pressure, 33.066);
 
-  DecoEngine ref = replay();
-  ref.set_barometric_pressure(0.0);
+  DecoModel ref = replay();
+  ref.state.barometric_pressure = ref.barometric_pressure_at(0.0);
   ref.load_surface_interval(90.0);
-  EXPECT_EQ(e.state.p_n2, ref.state.p_n2);
-  EXPECT_EQ(e.state.p_he, ref.state.p_he);
+  EXPECT_EQ(e.state.pass.p_n2, ref.state.pass.p_n2);
+  EXPECT_EQ(e.state.pass.p_he, ref.state.pass.p_he);
 
   // CNS decays over the interval; max_gradient served the radius
   // adjustment and is cleared.
   double cns = 40.0;
   decay_cns(90.0, cns);
-  EXPECT_EQ(e.walk.cns, cns);
-  EXPECT_NEAR(e.walk.cns, 20.0, 1e-9);
+  EXPECT_EQ(e.state.pass.walk.cns, cns);
+  EXPECT_NEAR(e.state.pass.walk.cns, 20.0, 1e-9);
   for (int i = 0; i < kCompartments; ++i) EXPECT_EQ(e.state.max_gradient[i], 0.0);
-  DecoEngine radii = engine(false);
+  DecoModel radii = engine(false);
   radii.state.max_gradient = in.max_gradient;
   radii.state.g_init_n2 = in.g_init_n2;
   radii.state.g_init_he = in.g_init_he;
@@ -154,56 +153,56 @@ TEST_F(StartFromSnapshot, WithoutAltitudeTheIntervalIsBreathedAtSeaLevel) {
 }
 
 TEST_F(StartFromSnapshot, RepetitiveDiveAtTheSameElevationHasNoTravelPhase) {
-  const DecoEngine e = start_at_5000_ft(5000, 0.0);
-  DecoEngine ref = replay();
-  ref.set_barometric_pressure(5000.0);
+  const DecoModel e = start_at_5000_ft(5000, 0.0);
+  DecoModel ref = replay();
+  ref.state.barometric_pressure = ref.barometric_pressure_at(5000.0);
   ref.load_surface_interval(600.0);
-  EXPECT_EQ(e.state.p_n2, ref.state.p_n2);
-  EXPECT_EQ(e.barometric_pressure, ref.barometric_pressure);
+  EXPECT_EQ(e.state.pass.p_n2, ref.state.pass.p_n2);
+  EXPECT_EQ(e.state.barometric_pressure, ref.state.barometric_pressure);
 }
 
 TEST_F(StartFromSnapshot, ComingUpToAHigherElevationSplitsTheInterval) {
-  const DecoEngine e = start_at_5000_ft(1000, 1000.0);
+  const DecoModel e = start_at_5000_ft(1000, 1000.0);
   // 360 minutes at 1000 ft, 120 of travel, 120 at 5000 ft.
-  DecoEngine ref = replay();
-  ref.set_barometric_pressure(1000.0);
+  DecoModel ref = replay();
+  ref.state.barometric_pressure = ref.barometric_pressure_at(1000.0);
   ref.load_surface_interval(360.0);
   ref.load_elevation_travel(120.0, 1000.0, 5000.0);
-  ref.set_barometric_pressure(5000.0);
+  ref.state.barometric_pressure = ref.barometric_pressure_at(5000.0);
   ref.load_surface_interval(120.0);
-  EXPECT_EQ(e.state.p_n2, ref.state.p_n2);
-  EXPECT_EQ(e.state.p_he, ref.state.p_he);
-  EXPECT_EQ(e.barometric_pressure, ref.barometric_pressure);
+  EXPECT_EQ(e.state.pass.p_n2, ref.state.pass.p_n2);
+  EXPECT_EQ(e.state.pass.p_he, ref.state.pass.p_he);
+  EXPECT_EQ(e.state.barometric_pressure, ref.state.barometric_pressure);
 
   // Whole interval travelling: no phase at either elevation.
   plan.surface_interval = 90;
-  DecoEngine travel = engine(false);
-  travel.start_from_snapshot(plan);
-  DecoEngine travel_ref = replay();
+  DecoModel travel = engine(false);
+  travel.start_from_snapshot(in, plan);
+  DecoModel travel_ref = replay();
   travel_ref.load_elevation_travel(90.0, 1000.0, 5000.0);
-  EXPECT_EQ(travel.state.p_n2, travel_ref.state.p_n2);
+  EXPECT_EQ(travel.state.pass.p_n2, travel_ref.state.pass.p_n2);
 }
 
 TEST_F(StartFromSnapshot, AnInvalidSnapshotStartsAFreshDive) {
   in = saved_dive(kSnapshotFeet, 55.0);  // valid bit clear
   plan.surface_interval = 90;
-  DecoEngine e = engine(false);
-  e.walk.cns = 12.0;
-  e.start_from_snapshot(plan);
-  EXPECT_EQ(e.barometric_pressure, 33.066);
+  DecoModel e = engine(false);
+  e.state.pass.walk.cns = 12.0;
+  e.start_from_snapshot(in, plan);
+  EXPECT_EQ(e.state.barometric_pressure, 33.066);
   for (int i = 0; i < kCompartments; ++i) {
-    EXPECT_EQ(e.state.p_n2[i], (33.066 - 1.607) * 0.79);
-    EXPECT_EQ(e.state.p_he[i], 0.0);
+    EXPECT_EQ(e.state.pass.p_n2[i], (33.066 - 1.607) * 0.79);
+    EXPECT_EQ(e.state.pass.p_he[i], 0.0);
     EXPECT_EQ(e.state.r_adj_n2[i], 0.55e-6);
     EXPECT_EQ(e.state.r_adj_he[i], 0.45e-6);
   }
-  EXPECT_NEAR(e.state.p_n2[0], 24.85261, 1e-12);
-  EXPECT_EQ(e.walk.cns, 0.0);
+  EXPECT_NEAR(e.state.pass.p_n2[0], 24.85261, 1e-12);
+  EXPECT_EQ(e.state.pass.walk.cns, 0.0);
 
   DivePlan no_snapshot;
-  DecoEngine none = engine(false);
-  none.start_from_snapshot(no_snapshot);
-  EXPECT_EQ(none.state.p_n2, e.state.p_n2);
+  DecoModel none = engine(false);
+  none.start_from_snapshot(TissueSnapshot{}, no_snapshot);
+  EXPECT_EQ(none.state.pass.p_n2, e.state.pass.p_n2);
 }
 
 TEST_F(StartFromSnapshot, AFirstDiveAtAltitudeIsAcclimatised) {
@@ -213,68 +212,63 @@ TEST_F(StartFromSnapshot, AFirstDiveAtAltitudeIsAcclimatised) {
   a.travel_hours = 3.0;
   a.hours_at_elevation = 5.0;
   plan.altitude = a;
-  DecoEngine e = engine(true);
-  e.start_from_snapshot(plan);
-  DecoEngine ref = engine(true);
+  DecoModel e = engine(true);
+  e.start_from_snapshot(in, plan);
+  DecoModel ref = engine(true);
   ref.acclimatise_to_elevation(a);
-  ref.set_barometric_pressure(1500.0);
-  EXPECT_EQ(e.state.p_n2, ref.state.p_n2);
+  ref.state.barometric_pressure = ref.barometric_pressure_at(1500.0);
+  EXPECT_EQ(e.state.pass.p_n2, ref.state.pass.p_n2);
   EXPECT_EQ(e.state.r_adj_n2, ref.state.r_adj_n2);
-  EXPECT_EQ(e.barometric_pressure, ref.barometric_pressure);
-  EXPECT_EQ(e.walk.cns, 0.0);
+  EXPECT_EQ(e.state.barometric_pressure, ref.state.barometric_pressure);
+  EXPECT_EQ(e.state.pass.walk.cns, 0.0);
 }
 
 TEST(FillSnapshot, CopiesTheArraysTheCnsAndTheUnitFlag) {
   for (bool metric : {false, true}) {
-    DecoEngine e = sea_level_engine(metric);
+    DecoModel e = sea_level_engine(metric);
     for (int i = 0; i < kCompartments; ++i) {
       e.state.max_gradient[i] = 1.0 + i;
       e.state.adj_crush_n2[i] = 2.0 + i;
       e.state.adj_crush_he[i] = 3.0 + i;
       e.state.g_init_n2[i] = 4.0 + i;
       e.state.g_init_he[i] = 5.0 + i;
-      e.state.p_n2[i] = 6.0 + i;
-      e.state.p_he[i] = 7.0 + i;
+      e.state.pass.p_n2[i] = 6.0 + i;
+      e.state.pass.p_he[i] = 7.0 + i;
     }
-    e.walk.cns = 17.5;
+    e.state.pass.walk.cns = 17.5;
     TissueSnapshot out;
     std::memset(out.unused, 0xAB, sizeof out.unused);
-    DivePlan plan;
-    plan.tissue_out = &out;
-    e.fill_snapshot(plan);
+    e.fill_snapshot(out);
     EXPECT_EQ(out.max_gradient, e.state.max_gradient);
     EXPECT_EQ(out.adj_crush_n2, e.state.adj_crush_n2);
     EXPECT_EQ(out.adj_crush_he, e.state.adj_crush_he);
     EXPECT_EQ(out.g_init_n2, e.state.g_init_n2);
     EXPECT_EQ(out.g_init_he, e.state.g_init_he);
-    EXPECT_EQ(out.p_n2, e.state.p_n2);
-    EXPECT_EQ(out.p_he, e.state.p_he);
+    EXPECT_EQ(out.p_n2, e.state.pass.p_n2);
+    EXPECT_EQ(out.p_he, e.state.pass.p_he);
     EXPECT_EQ(out.cns, 17.5);
     EXPECT_EQ(out.flags, metric ? 1 | 2 : 1 | 4);
-    for (std::uint8_t byte : out.unused) EXPECT_EQ(byte, 0xAB);
+    for (std::uint8_t byte : out.unused) EXPECT_EQ(byte, 0) << "the bytes after the flags are zero";
   }
 }
 
 TEST(FillSnapshot, ASavedDiveStartsTheNextOneWhereItEnded) {
-  DecoEngine e = sea_level_engine();
+  DecoModel e = sea_level_engine();
   for (int i = 0; i < kCompartments; ++i) {
-    e.state.p_n2[i] = 30.0 + i;
-    e.state.p_he[i] = 10.0 - 0.5 * i;
+    e.state.pass.p_n2[i] = 30.0 + i;
+    e.state.pass.p_he[i] = 10.0 - 0.5 * i;
     e.state.g_init_n2[i] = 15.0;
     e.state.g_init_he[i] = 17.0;
   }
   TissueSnapshot saved;
-  DivePlan first;
-  first.tissue_out = &saved;
-  e.fill_snapshot(first);
+  e.fill_snapshot(saved);
 
   DivePlan next;
-  next.tissue_in = &saved;
   next.surface_interval = 0;
-  DecoEngine n = sea_level_engine();
-  n.start_from_snapshot(next);
-  EXPECT_EQ(n.state.p_n2, e.state.p_n2);
-  EXPECT_EQ(n.state.p_he, e.state.p_he);
+  DecoModel n = sea_level_engine();
+  n.start_from_snapshot(saved, next);
+  EXPECT_EQ(n.state.pass.p_n2, e.state.pass.p_n2);
+  EXPECT_EQ(n.state.pass.p_he, e.state.pass.p_he);
   EXPECT_EQ(n.state.g_init_n2, e.state.g_init_n2);
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/deco_engine.h"
 #include "engine/engine_limits.h"
-#include "plan/plan_builder.h"
+#include "support/plan_calculation.h"
 
 namespace brennic {
 namespace {
@@ -25,36 +24,13 @@ struct Extreme {
 
 void PrintTo(const Extreme& plan, std::ostream* out) { *out << plan.name; }
 
-struct Outcome {
-  bool built = false;
-  bool calculated = false;
-  std::string message;
-};
-
-Outcome calculate(const Extreme& plan) {
-  PlannerSettings settings;
-  settings.stop_step = plan.stop_step;
-  settings.last_stop_oc = plan.stop_step;
-  RateLines rates;
-  if (!plan.ascent_lines.empty()) rates.ascent_lines = plan.ascent_lines;
-  if (!plan.descent_lines.empty()) rates.descent_lines = plan.descent_lines;
-  PlanPage page;
-  page.level_lines = plan.levels;
-  auto engine = std::make_unique<DecoEngine>();
-  auto dive = std::make_unique<DivePlan>();
-  TissueSnapshot tissue_in{};
-  TissueSnapshot tissue_out{};
-  PlanFailure failure;
-  engine->apply_settings(settings);
-  Outcome outcome;
-  outcome.built = build_plan(*dive, page, settings, rates, {&tissue_in, &tissue_out}, failure);
-  if (!outcome.built) {
-    outcome.message = failure.text;
-    return outcome;
-  }
-  outcome.calculated = engine->calculate(*dive);
-  outcome.message = engine->message;
-  return outcome;
+testing::CalculatedPlan calculate(const Extreme& plan) {
+  testing::PlanLines lines = testing::open_circuit_lines(plan.levels);
+  lines.settings.stop_step = plan.stop_step;
+  lines.settings.last_stop_oc = plan.stop_step;
+  if (!plan.ascent_lines.empty()) lines.rate_lines.ascent_lines = plan.ascent_lines;
+  if (!plan.descent_lines.empty()) lines.rate_lines.descent_lines = plan.descent_lines;
+  return testing::calculate_lines(lines);
 }
 
 const std::string k309Digits(309, '9');  // about 1e309: read as the largest double
@@ -63,10 +39,10 @@ const std::string kTiny = "0." + std::string(299, '0') + "1";  // 1e-300
 class EngineLimits : public ::testing::TestWithParam<Extreme> {};
 
 TEST_P(EngineLimits, EndsWithItsMessage) {
-  const Outcome outcome = calculate(GetParam());
-  ASSERT_TRUE(outcome.built) << outcome.message;
-  EXPECT_FALSE(outcome.calculated);
-  EXPECT_EQ(outcome.message, GetParam().message);
+  const testing::CalculatedPlan outcome = calculate(GetParam());
+  ASSERT_FALSE(outcome.assembled.refused) << outcome.message();
+  EXPECT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.message(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,11 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EngineLimitsEdge, LimitsThemselvesAreCalculated) {
   // A rate of exactly 1000 per minute, and 20 levels of 5000 minutes.
-  const Outcome fast = calculate({"Rate1000", {"150, 20, 18/35"}, {"500-0, 1000"}, {"0-500, 1000"}, 10.0, ""});
-  EXPECT_TRUE(fast.calculated) << fast.message;
-  const Outcome long_levels =
+  const testing::CalculatedPlan fast =
+      calculate({"Rate1000", {"150, 20, 18/35"}, {"500-0, 1000"}, {"0-500, 1000"}, 10.0, ""});
+  EXPECT_TRUE(fast.ok()) << fast.message();
+  const testing::CalculatedPlan long_levels =
       calculate({"LongLevels", std::vector<std::string>(19, "30, 5000, 21"), {}, {}, 10.0, ""});
-  EXPECT_TRUE(long_levels.calculated) << long_levels.message;
+  EXPECT_TRUE(long_levels.ok()) << long_levels.message();
 }
 
 }  // namespace

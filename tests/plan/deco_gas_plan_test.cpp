@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plan/deco_gases.h"
+#include "plan/pressure_units.h"
 #include "plan_test_support.h"
 
 namespace brennic {
@@ -91,7 +92,6 @@ TEST(DecoGases, MixTableIsOrderedByOxygen) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(built->plan->mixes[i].f_o2, expected_o2[i]);
   EXPECT_EQ(built->plan->mixes[0].f_he, 35 * 0.01);
   EXPECT_EQ(built->plan->mixes[0].f_n2, 1.0 - (35 * 0.01 + 18 * 0.01));
-  EXPECT_EQ(built->plan->mixes[0].gas_used, 0.0);
 }
 
 TEST(DecoGases, MixWithoutOxygenIsLeftToTheEngine) {
@@ -121,7 +121,7 @@ TEST(DecoGases, AscentFromTheSurfaceNeverGoesDownToAGas) {
 TEST(DecoGases, SwitchDepthsAtElevationUseTheGaugePressure) {
   PlanInput input = open_circuit({"150, 20, 18/35"}, {"50"});
   input.settings.dive_elevation = 10000;
-  const double sea_level = units_per_atm(false, 0);
+  const double sea_level = units_per_atm(false, false);
   const double at_elevation = surface_pressure(10000, false, sea_level);
   EXPECT_EQ(switch_surface_pressure(input.settings), sea_level);  // gauge set to sea level
   input.settings.gauge_at_elevation = 1;
@@ -132,10 +132,10 @@ TEST(DecoGases, SwitchDepthsAtElevationUseTheGaugePressure) {
 }
 
 TEST(UnitsPerAtm, ByUnitAndWater) {
-  EXPECT_EQ(units_per_atm(true, 0), 10.078);
-  EXPECT_EQ(units_per_atm(true, 1), 10.337);
-  EXPECT_EQ(units_per_atm(false, 0), 33.066);
-  EXPECT_EQ(units_per_atm(false, 1), 33.914);
+  EXPECT_EQ(units_per_atm(true, false), 10.078);
+  EXPECT_EQ(units_per_atm(true, true), 10.337);
+  EXPECT_EQ(units_per_atm(false, false), 33.066);
+  EXPECT_EQ(units_per_atm(false, true), 33.914);
 }
 
 }  // namespace

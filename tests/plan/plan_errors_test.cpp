@@ -25,8 +25,8 @@ struct ErrorCase {
 
 PlanInput breaks_everything_after_the_stop_size() {
   PlanInput input = open_circuit({"150, -, 18/35"});
-  input.rates.descent_lines = {"0-60, 0", "70-500, 50"};
-  input.rates.ascent_lines = {"500-100, 0", "90-0, 10"};
+  input.rate_lines.descent_lines = {"0-60, 0", "70-500, 50"};
+  input.rate_lines.ascent_lines = {"500-100, 0", "90-0, 10"};
   return input;
 }
 
@@ -34,11 +34,11 @@ std::vector<ErrorCase> error_cases() {
   std::vector<ErrorCase> cases;
   {
     PlanInput input = open_circuit({});
-    input.rates.ascent_lines.clear();
+    input.rate_lines.ascent_lines.clear();
     input.settings.stop_step = 0.0;
     cases.push_back({"no ascent lines", input, kNoRateLinesText});
-    input.rates = RateLines{};
-    input.rates.descent_lines.clear();
+    input.rate_lines = RateLines{};
+    input.rate_lines.descent_lines.clear();
     cases.push_back({"no descent lines", input, kNoRateLinesText});
   }
   {
@@ -56,19 +56,19 @@ std::vector<ErrorCase> error_cases() {
     PlanInput input = breaks_everything_after_the_stop_size();
     input.page.level_lines = {"150, 20, 18/35"};
     cases.push_back({"descent rate 0", input, kBadDescentRateText});
-    input.rates.descent_lines = {"0-60, 30", "60-500, -5"};
+    input.rate_lines.descent_lines = {"0-60, 30", "60-500, -5"};
     cases.push_back({"negative descent rate", input, kBadDescentRateText});
-    input.rates.descent_lines = {"0-60, 30", "70-500, 50"};
+    input.rate_lines.descent_lines = {"0-60, 30", "70-500, 50"};
     cases.push_back({"ascent rate 0", input, kBadAscentRateText});
-    input.rates.ascent_lines = {"500-100, 30", "90-0, 10"};
+    input.rate_lines.ascent_lines = {"500-100, 30", "90-0, 10"};
     cases.push_back({"ascent gap", input, kAscentGapText});
-    input.rates.ascent_lines = {"500-100, 30", "100-0, 10"};
+    input.rate_lines.ascent_lines = {"500-100, 30", "100-0, 10"};
     cases.push_back({"descent gap", input, kDescentGapText});
   }
   {
     PlanInput input = closed_circuit({"150, -, 18/35, 1.30", "100, -, 18/35, 1.30"});
     cases.push_back({"no timed closed-circuit level", input, kNoCcrLevelText});
-    input.rates.descent_lines = {"0-60, 30", "70-500, 50"};
+    input.rate_lines.descent_lines = {"0-60, 30", "70-500, 50"};
     cases.push_back({"descent gap before the closed-circuit test", input, kDescentGapText});
   }
   return cases;
@@ -86,10 +86,10 @@ TEST(PlanErrors, SmallestStopSizeIsAccepted) {
 
 TEST(PlanErrors, BandsMeetingWithinAThousandthPass) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.ascent_lines = {"500-100, 30", "100.0005-0, 10"};
-  input.rates.descent_lines = {"0-60, 30", "59.9995-500, 50"};
+  input.rate_lines.ascent_lines = {"500-100, 30", "100.0005-0, 10"};
+  input.rate_lines.descent_lines = {"0-60, 30", "59.9995-500, 50"};
   EXPECT_EQ(failure_of(input), "");
-  input.rates.ascent_lines = {"500-100.002, 30", "100-0, 10"};
+  input.rate_lines.ascent_lines = {"500-100.002, 30", "100-0, 10"};
   EXPECT_EQ(failure_of(input), kAscentGapText);
 }
 
@@ -97,17 +97,17 @@ TEST(PlanErrors, AscentStuckAboveATinyOverlapIsRefused) {
   // The next band starts just above where the ascent stands, so the ascent
   // keeps choosing the band it has finished; the leg table bounds it.
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.ascent_lines = {"500-100.0005, 30", "100-0, 10"};
+  input.rate_lines.ascent_lines = {"500-100.0005, 30", "100-0, 10"};
   EXPECT_EQ(failure_of(input), kTooManyLegsText);
 }
 
 TEST(PlanErrors, OnlyTheFirstTenRateLinesAreRead) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.descent_lines.clear();
+  input.rate_lines.descent_lines.clear();
   for (int i = 0; i < 10; ++i) {
-    input.rates.descent_lines.push_back(std::to_string(i * 10) + "-" + std::to_string(i * 10 + 10) + ", 30");
+    input.rate_lines.descent_lines.push_back(std::to_string(i * 10) + "-" + std::to_string(i * 10 + 10) + ", 30");
   }
-  input.rates.descent_lines.push_back("100-500, 0");  // an eleventh line is never read
+  input.rate_lines.descent_lines.push_back("100-500, 0");  // an eleventh line is never read
   EXPECT_EQ(failure_of(input), "");
 }
 
@@ -134,7 +134,7 @@ TEST(PlanLimits, MixTableHoldsTwenty) {
 TEST(PlanLimits, LegTableHoldsForty) {
   // Each dive down to 100 crosses ten descent bands.
   PlanInput input = open_circuit({"100, 1, 21", "5, 1, 21", "100, 1, 21", "5, 1, 21", "100, 1, 21"});
-  input.rates.descent_lines = {"0-10, 30",  "10-20, 30", "20-30, 30", "30-40, 30", "40-50, 30",
+  input.rate_lines.descent_lines = {"0-10, 30",  "10-20, 30", "20-30, 30", "30-40, 30", "40-50, 30",
                                "50-60, 30", "60-70, 30", "70-80, 30", "80-90, 30", "90-500, 30"};
   EXPECT_EQ(failure_of(input), "");
   input.page.level_lines.push_back("5, 1, 21");
@@ -156,7 +156,7 @@ TEST(PlanLimits, LevelAboveTheSurfaceIsRefusedAsSuch) {
 
 TEST(PlanLimits, RefusedPlanKeepsWhatWasAttachedUntilReleased) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.ascent_lines = {"500-100, 30", "90-0, 10"};
+  input.rate_lines.ascent_lines = {"500-100, 30", "90-0, 10"};
   const auto built = test::build(input);
   ASSERT_FALSE(built->ok);
   EXPECT_EQ(built->plan->mix_count, 1);

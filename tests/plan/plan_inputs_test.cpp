@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "plan/pressure_units.h"
 #include "plan_test_support.h"
 
 namespace brennic {
@@ -60,13 +61,11 @@ TEST(SurfacePressure, FollowsTheStandardAtmosphere) {
   EXPECT_NEAR(surface_pressure(3280.84, false, 33.066) / 33.066, 0.887, 0.001);
 }
 
-TEST(PlanRecords, AltitudeSnapshotsAndBreathingMode) {
+TEST(PlanRecords, AltitudeAndBreathingMode) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
   auto built = test::build(input);
   ASSERT_TRUE(built->ok);
   EXPECT_FALSE(built->plan->altitude.has_value());
-  EXPECT_EQ(built->plan->tissue_in, &built->tissue_in);
-  EXPECT_EQ(built->plan->tissue_out, &built->tissue_out);
   EXPECT_EQ(built->plan->breathing_mode, kBreathingOpenCircuit);
   EXPECT_FALSE(built->plan->accel_stops.has_value());
 
@@ -93,7 +92,7 @@ TEST(PlanRecords, BuildingAgainStartsFromAnEmptyPlan) {
   const PlanInput input = open_circuit({"150, 20, 18/35"}, {"50"});
   const auto built = test::build(input);
   PlanFailure failure;
-  ASSERT_TRUE(build_plan(*built->plan, input.page, input.settings, input.rates, {}, failure));
+  ASSERT_TRUE(build_plan(*built->plan, input.page, input.settings, input.rate_lines, failure));
   EXPECT_EQ(built->plan->segment_count, 4);
   EXPECT_EQ(built->plan->mix_count, 2);
 }

@@ -22,20 +22,20 @@ TEST(ProfileLegs, DefaultRatesStretchToADeeperLevel) {
 
 TEST(ProfileLegs, OneTravelLegPerDescentBandCrossed) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.descent_lines = {"60-500, 30", "0-60, 60"};  // sorted by from-depth
+  input.rate_lines.descent_lines = {"60-500, 30", "0-60, 60"};  // sorted by from-depth
   EXPECT_EQ(legs_of(input), (Legs{travel(0, 60, 60, 0), travel(60, 150, 30, 0), level(150, 20, 0),
                                   ascent(150, 0, -30, 10, 0)}));
 }
 
 TEST(ProfileLegs, FirstDescentBandStartsAtTheSurface) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.descent_lines = {"10-500, 40"};
+  input.rate_lines.descent_lines = {"10-500, 40"};
   EXPECT_EQ(legs_of(input)[0], travel(0, 150, 40, 0));
 }
 
 TEST(ProfileLegs, AscentBetweenLevelsCrossesAscentBands) {
   PlanInput input = open_circuit({"150, 20, 18/35", "50, 10, 32"});
-  input.rates.ascent_lines = {"100-0, 10", "500-100, 30"};
+  input.rate_lines.ascent_lines = {"100-0, 10", "500-100, 30"};
   // Mixes by oxygen: 18/35 is 0, 32 is 1.
   EXPECT_EQ(legs_of(input), (Legs{travel(0, 150, 50, 0), level(150, 20, 0), travel(150, 100, -30, 0),
                                   travel(100, 50, -10, 0), level(50, 30, 1), ascent(50, 0, -10, 10, 1)}));
@@ -72,7 +72,7 @@ TEST(ProfileLegs, ZeroLengthLegStaysWhenNoTimedLevelFollows) {
 
 TEST(FinalAscent, OneLegPerAscentBand) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.ascent_lines = {"500-100, 30", "100-40, 20", "40-0, 10"};
+  input.rate_lines.ascent_lines = {"500-100, 30", "100-40, 20", "40-0, 10"};
   const Legs legs = legs_of(input);
   EXPECT_EQ(Legs(legs.begin() + 2, legs.end()),
             (Legs{ascent(150, 100, -30, 10, 0), ascent(100, 40, -20, 10, 0), ascent(40, 0, -10, 10, 0)}));
@@ -80,7 +80,7 @@ TEST(FinalAscent, OneLegPerAscentBand) {
 
 TEST(FinalAscent, LastAscentBandEndsAtTheSurface) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.ascent_lines = {"500-20, 30"};
+  input.rate_lines.ascent_lines = {"500-20, 30"};
   EXPECT_EQ(legs_of(input).back(), ascent(150, 0, -30, 10, 0));
 }
 
@@ -100,7 +100,7 @@ TEST(FinalAscent, LastStopBetweenTwoStops) {
 
 TEST(FinalAscent, LastStopDeeperThanTheLastBandStart) {
   PlanInput input = open_circuit({"100, 20, 21"});
-  input.rates.ascent_lines = {"500-50, 30", "50-0, 10"};
+  input.rate_lines.ascent_lines = {"500-50, 30", "50-0, 10"};
   input.settings.last_stop_oc = 60.0;
   const Legs legs = legs_of(input);
   EXPECT_EQ(Legs(legs.begin() + 2, legs.end()), (Legs{ascent(100, 60, -30, 10, 0), ascent(60, 0, -10, 60, 0)}));
@@ -116,7 +116,7 @@ TEST(FinalAscent, ShallowLastStopKeepsTheBands) {
 
 TEST(FinalAscent, LevelStartingTheAscentDeeperThanTheBandsRaisesTheFirstBand) {
   PlanInput input = open_circuit({"150, 20, 18/35"});
-  input.rates.ascent_lines = {"100-0, 10"};
+  input.rate_lines.ascent_lines = {"100-0, 10"};
   const Legs legs = legs_of(input);
   EXPECT_EQ(legs.back(), ascent(150, 0, -10, 10, 0));
 }
@@ -149,7 +149,7 @@ TEST_F(DeepStep, OffLeavesTheMarkerDepth) {
 
 TEST_F(DeepStep, BandBeginningAtTheDeepStepIsNotSplitAgain) {
   PlanInput input = with_deep_step({"200, 20, 18/35"});
-  input.rates.ascent_lines = {"500-100, 30", "100-0, 10"};
+  input.rate_lines.ascent_lines = {"500-100, 30", "100-0, 10"};
   const Legs legs = legs_of(input);
   EXPECT_EQ(Legs(legs.begin() + 2, legs.end()), (Legs{ascent(200, 100, -30, 20, 0), ascent(100, 0, -10, 10, 0)}));
 }
@@ -157,7 +157,7 @@ TEST_F(DeepStep, BandBeginningAtTheDeepStepIsNotSplitAgain) {
 TEST_F(DeepStep, FirstBandBeginningAtTheDeepStepIsSplit) {
   // The zero-length band 100 -> 100 is raised to the level by the ascent.
   PlanInput input = with_deep_step({"200, 20, 18/35"});
-  input.rates.ascent_lines = {"100-0, 10"};
+  input.rate_lines.ascent_lines = {"100-0, 10"};
   const Legs legs = legs_of(input);
   EXPECT_EQ(Legs(legs.begin() + 2, legs.end()), (Legs{ascent(200, 100, -10, 20, 0), ascent(100, 0, -10, 10, 0)}));
 }

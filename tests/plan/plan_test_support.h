@@ -9,41 +9,33 @@
 
 #include "plan/dive_plan.h"
 #include "plan/plan_builder.h"
+#include "support/plan_calculation.h"
 
 namespace brennic::test {
 
 // Everything build_plan reads, with the defaults of a fresh install.
-struct PlanInput {
-  PlanPage page;
-  PlannerSettings settings;
-  RateLines rates;
-};
+using PlanInput = testing::PlanLines;
 
 inline PlanInput open_circuit(std::vector<std::string> levels, std::vector<std::string> deco = {}) {
-  PlanInput input;
-  input.page.level_lines = std::move(levels);
-  input.page.deco_lines = std::move(deco);
-  return input;
+  return testing::open_circuit_lines(std::move(levels), std::move(deco));
 }
 
 inline PlanInput closed_circuit(std::vector<std::string> levels, std::vector<std::string> deco = {}) {
-  PlanInput input = open_circuit(std::move(levels), std::move(deco));
-  input.page.variant = PlanVariant::closed_circuit;
-  return input;
+  return testing::closed_circuit_lines(std::move(levels), std::move(deco));
 }
 
 struct Built {
   bool ok = false;
-  std::unique_ptr<DivePlan> plan = std::make_unique<DivePlan>();
+  std::unique_ptr<DivePlan> plan;
   PlanFailure failure;
-  TissueSnapshot tissue_in;
-  TissueSnapshot tissue_out;
 };
 
 inline std::unique_ptr<Built> build(const PlanInput& input) {
+  testing::AssembledPlan assembled = testing::assemble_plan(input);
   auto built = std::make_unique<Built>();
-  built->ok = build_plan(*built->plan, input.page, input.settings, input.rates,
-                         {&built->tissue_in, &built->tissue_out}, built->failure);
+  built->ok = !assembled.refused;
+  built->plan = std::move(assembled.plan);
+  if (assembled.refused) built->failure = *assembled.refused;
   return built;
 }
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/deco_engine.h"
-#include "plan/plan_builder.h"
+#include "support/plan_calculation.h"
 
 namespace brennic::testing {
 namespace {
@@ -28,28 +27,20 @@ const SweepPlan kPlans[] = {
 
 // Total run time of the plan, or NaN when it cannot be planned.
 double total_run_time(const SweepPlan& sweep, int minutes, int model, int conservatism) {
-  PlannerSettings settings;
-  RateLines rate_lines;
+  PlanLines lines = open_circuit_lines(
+      {std::string(sweep.depth) + ", " + std::to_string(minutes) + ", " + sweep.mix}, sweep.decos);
+  PlannerSettings& settings = lines.settings;
   settings.model = model;
   settings.conservatism = conservatism;
   if (sweep.metric) {
     settings.depth_unit = settings.metric = 1;
     settings.stop_step = settings.last_stop_oc = 3;
     settings.max_depth_o2 = 6;
-    rate_lines = RateLines{{"150-0, 9"}, {"0-150, 18"}};
+    lines.rate_lines = RateLines{{"150-0, 9"}, {"0-150, 18"}};
   }
-  PlanPage page;
-  page.level_lines = {std::string(sweep.depth) + ", " + std::to_string(minutes) + ", " + sweep.mix};
-  page.deco_lines = sweep.decos;
-  auto plan = std::make_unique<DivePlan>();
-  TissueSnapshot in{}, out{};
-  PlanFailure failure;
-  DecoEngine engine;
-  engine.apply_settings(settings);
-  if (!build_plan(*plan, page, settings, rate_lines, {&in, &out}, failure) || !engine.calculate(*plan)) {
-    return NAN;
-  }
-  return engine.run_time;
+  const CalculatedPlan dive = calculate_lines(lines);
+  if (!dive.ok()) return NAN;
+  return dive.schedule().rows.back().run_time;
 }
 
 // A longer dive or a more conservative setting never gives a shorter schedule.

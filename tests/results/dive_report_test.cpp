@@ -1,68 +1,54 @@
 #include <gtest/gtest.h>
 
-#include "engine/deco_engine.h"
 #include "results/dive_report.h"
-#include "support/engine_fixture.h"
+#include "support/plan_calculation.h"
 
 namespace brennic {
 namespace {
 
-DivePlan plan_with_gas(std::initializer_list<PlanMix> mixes) {
-  DivePlan plan;
-  for (const PlanMix& m : mixes) plan.mixes[static_cast<std::size_t>(plan.mix_count++)] = m;
-  return plan;
+Schedule schedule_with_gas(std::initializer_list<MixUse> mixes) {
+  Schedule schedule;
+  schedule.mixes = mixes;
+  return schedule;
 }
 
 TEST(ReportValues, GasLinesForTheMixesBreathedInTableOrder) {
-  DivePlan plan = plan_with_gas({{0.21, 0.35, 0.44, 2345.8},
-                                 {0.29, 0.0, 0.71, 0.0},
-                                 {0.50, 0.0, 0.50, 412.9},
-                                 {0.58, 0.0, 0.42, 10.0}});
-  DecoEngine e;
-  e.bottom_rmv = 0.7;
-  const ReportValues v = build_report_values(e, plan);
-  EXPECT_EQ(v.gas_used_text, "21/35 = 2345 cuft.\n50 = 412 cuft.\n58 = 10 cuft.\n");
+  const Schedule schedule = schedule_with_gas({{0.21, 0.35, 2345.8, true},
+                                               {0.29, 0.0, 0.0, true},
+                                               {0.50, 0.0, 412.9, true},
+                                               {0.58, 0.0, 10.0, true}});
+  EXPECT_EQ(build_report_values(schedule).gas_used_text,
+            "21/35 = 2345 cuft.\n50 = 412 cuft.\n58 = 10 cuft.\n");
 }
 
-TEST(ReportValues, VolumeUnitFromTheBreathingRate) {
-  struct Case {
-    double rmv;
-    const char* line;
-  };
-  for (const Case c : {Case{0.7, "32 = 100 cuft.\n"}, Case{20.0, "32 = 100 ltr.\n"},
-                       Case{4.9, "32 = 100 cuft.\n"}, Case{5.0, "32 = 100 ltr.\n"}}) {
-    DivePlan plan = plan_with_gas({{0.32, 0.0, 0.68, 100.0}});
-    DecoEngine e;
-    e.bottom_rmv = c.rmv;
-    e.gas_in_litres = true;  // not what decides the text
-    EXPECT_EQ(build_report_values(e, plan).gas_used_text, c.line) << c.rmv;
-  }
+TEST(ReportValues, VolumeUnitAsTheScheduleGivesIt) {
+  Schedule schedule = schedule_with_gas({{0.32, 0.0, 100.0, true}});
+  EXPECT_EQ(build_report_values(schedule).gas_used_text, "32 = 100 cuft.\n");
+  schedule.volume_unit = VolumeUnit::litres;
+  EXPECT_EQ(build_report_values(schedule).gas_used_text, "32 = 100 ltr.\n");
 }
 
-TEST(ReportValues, TotalsFromTheEngine) {
-  DivePlan plan;
-  DecoEngine e;
-  e.cns_at_start = 12.34;
-  e.dive_otu = 87.9;
-  e.deco_zone_start = 96.7;
-  const ReportValues v = build_report_values(e, plan);
+TEST(ReportValues, TotalsFromTheSchedule) {
+  Schedule schedule;
+  schedule.cns_before = 12.34;
+  schedule.cns_after = 15.0;
+  schedule.otu = 87.9;
+  schedule.deco_zone_start = 96.7;
+  const ReportValues v = build_report_values(schedule);
   EXPECT_EQ(v.cns_before, 12.34);
+  EXPECT_EQ(v.cns_after, 15.0);
   EXPECT_EQ(v.otu, 87);
   EXPECT_EQ(v.deco_zone_start, 96.7);
   EXPECT_EQ(v.gas_used_text, "");
 }
 
 TEST(ReportText, FiveLinesWithABlankLineBeforeTheZone) {
-  DivePlan plan = plan_with_gas({{0.21, 0.35, 0.44, 2345.8}, {0.50, 0.0, 0.50, 412.0}});
-  TissueSnapshot out;
-  out.cns = 31.46;
-  plan.tissue_out = &out;
-  DecoEngine e;
-  e.bottom_rmv = 0.7;
-  e.cns_at_start = 20.0;
-  e.dive_otu = 145.2;
-  e.deco_zone_start = 96.7;
-  EXPECT_EQ(report_text(build_report_values(e, plan), plan),
+  Schedule schedule = schedule_with_gas({{0.21, 0.35, 2345.8, true}, {0.50, 0.0, 412.0, true}});
+  schedule.cns_before = 20.0;
+  schedule.cns_after = 31.46;
+  schedule.otu = 145.2;
+  schedule.deco_zone_start = 96.7;
+  EXPECT_EQ(report_text(schedule),
             "CNS before dive: 20.0\n"
             "CNS after dive: 31.5\n"
             "OTU's this dive: 145\n"
@@ -75,11 +61,7 @@ TEST(ReportText, FiveLinesWithABlankLineBeforeTheZone) {
 }
 
 TEST(ReportText, NoGasUsedLeavesTheHeadingAndTwoLineFeeds) {
-  DivePlan plan;
-  TissueSnapshot out;
-  plan.tissue_out = &out;
-  ReportValues v;
-  EXPECT_EQ(report_text(v, plan),
+  EXPECT_EQ(report_text(Schedule{}),
             "CNS before dive: 0.0\nCNS after dive: 0.0\nOTU's this dive: 0\n\nGas used:\n\nDeco "
             "zone start: 0");
 }
@@ -103,18 +85,19 @@ TEST(ReportAfterACalculation, CnsBeforeTheDiveIsWhereTheCalculationStarted) {
                         {0, "CNS before dive: 0.0"},
                         {kSnapshotFeet, "CNS before dive: 0.0"}};
   for (const Case& c : cases) {
-    TissueSnapshot in = saved_dive(c.flags);
-    TissueSnapshot out{};
     // 60 ft for 20 minutes on air, 90 minutes after the saved dive.
-    DivePlan plan = testing::one_level_dive(in, out, {0.21, 0.0, 0.79, 0.0}, 60.0, 20.0);
-    plan.surface_interval = 90;
-    DecoEngine e;
-    e.apply_settings(PlannerSettings{});
-    ASSERT_TRUE(e.calculate(plan)) << e.message;
-    const std::string text = report_text(build_report_values(e, plan), plan);
+    testing::PlanLines lines = testing::open_circuit_lines({"60, 20, 21"});
+    lines.page.si_days = "0";
+    lines.page.si_hours = "1";
+    lines.page.si_minutes = "30";
+    lines.carried_in = saved_dive(c.flags);
+    const testing::CalculatedPlan dive = testing::calculate_lines(lines);
+    ASSERT_TRUE(dive.ok()) << dive.message();
+    const std::string text = report_text(dive.schedule());
     EXPECT_EQ(text.substr(0, text.find('\n')), c.first_line) << int(c.flags);
-    EXPECT_GT(out.cns, e.cns_at_start);
-    EXPECT_GT(plan.mixes[0].gas_used, 0.0);
+    EXPECT_GT(dive.schedule().cns_after, dive.schedule().cns_before);
+    EXPECT_EQ(dive.schedule().carried_out.cns, dive.schedule().cns_after);
+    EXPECT_GT(dive.schedule().mixes[0].gas_used, 0.0);
   }
 }
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/frame_notices.h"
-#include "engine/deco_engine.h"
+#include "engine/calculator.h"
 #include "results/dive_report.h"
 #include "results/result_columns.h"
 #include "settings/dive_log.h"
@@ -154,11 +154,11 @@ TEST_F(MainWindowTest, CalcFillsTheDivePlanRowByRowAndOffersTheReport) {
   EXPECT_TRUE(window->calc_state().plan_calculated);
 
   EXPECT_EQ(headings, (std::vector<std::string>{"", "ft.", "Stop", "Run", "Mix", "ppO2", "END", "ft."}));
-  const DecoEngine& engine = window->engine();
-  ASSERT_GT(engine.row_count, 3);
-  ASSERT_EQ(table.size(), static_cast<std::size_t>(engine.row_count));
+  const Schedule& schedule = window->outcome().schedule;
+  ASSERT_GT(schedule.rows.size(), 3u);
+  ASSERT_EQ(table.size(), schedule.rows.size());
   for (std::size_t r = 0; r < table.size(); ++r) {
-    const ResultCells cells = result_cells(engine.rows[r]);
+    const ResultCells cells = result_cells(schedule.rows[r]);
     EXPECT_EQ(table[r], std::vector<std::string>(cells.begin(), cells.end())) << "row " << r;
   }
   EXPECT_EQ(table.front()[0], "Des");
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, CalcFillsTheDivePlanRowByRowAndOffersTheReport) {
   const MessageBoxText& report = modals.messages[0];
   EXPECT_EQ(report.caption, "Report");
   EXPECT_EQ(report.icon, MessageIcon::information);
-  EXPECT_EQ(report.text, report_text(build_report_values(engine, window->plan()), window->plan()));
+  EXPECT_EQ(report.text, report_text(schedule));
   EXPECT_EQ(report.text.rfind("CNS before dive: 0.0\n", 0), 0u);
   EXPECT_NE(report.text.find("Gas used:\n18/35 = "), std::string::npos);
 }
@@ -210,7 +210,8 @@ TEST_F(MainWindowTest, SaveAfterAFailedCalculationHasNothingToSave) {
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_EQ(modals.messages[0].caption, "Error");
   EXPECT_EQ(modals.messages[0].icon, MessageIcon::stop);
-  EXPECT_EQ(modals.messages[0].text, window->engine().message);
+  ASSERT_TRUE(window->outcome().failure);
+  EXPECT_EQ(modals.messages[0].text, window->outcome().failure->text);
   EXPECT_FALSE(modals.messages[0].text.empty());
   EXPECT_TRUE(modals.dialog_titles.empty()) << "no result screen after an engine error";
 

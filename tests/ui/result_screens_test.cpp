@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "engine/deco_engine.h"
+#include "engine/schedule.h"
 #include "settings/dive_log.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -16,9 +16,18 @@ using testing::texts_of;
 
 class DivePlanScreenTest : public testing::UiTest {
  protected:
-  void add_row(const char* label, const char* depth, const char* mix) {
-    engine.rows.push_back({label, depth, "1", "25", mix, "1.40", "100", ""});
-    engine.row_count += 1;
+  void add_row(RowKind kind, double depth, double f_he) {
+    ScheduleRow row;
+    row.kind = kind;
+    row.start_depth = row.end_depth = depth;
+    row.time = 1.0;
+    row.run_time = 25.0;
+    row.f_o2 = f_he > 0.1 ? 0.18 : 0.21;
+    row.f_he = f_he;
+    row.ppo2 = 1.4;
+    row.end = 100.0;
+    row.gas_values_shown = true;
+    schedule.rows.push_back(row);
   }
   QStringList headings(const DivePlanScreen& screen) const {
     QStringList texts;
@@ -26,20 +35,18 @@ class DivePlanScreenTest : public testing::UiTest {
     return texts;
   }
 
-  DecoEngine engine;
-  DivePlan plan;
+  Schedule schedule;
   PlannerSettings settings;
 };
 
 TEST_F(DivePlanScreenTest, HeadingsFollowTheUnitAndTheBreathingMode) {
-  const DivePlanScreen feet(engine, plan, settings, modals);
+  const DivePlanScreen feet(schedule, settings, modals);
   EXPECT_EQ(feet.windowTitle(), "Dive Plan");
   EXPECT_EQ(headings(feet), (QStringList{"", "ft.", "Stop", "Run", "Mix", "ppO2", "END", "ft."}));
 
-  settings.metric = 1;
-  settings.depth_unit = 1;
-  plan.breathing_mode = kBreathingClosedCircuit;
-  const DivePlanScreen metres(engine, plan, settings, modals);
+  schedule.metric = true;
+  schedule.breathing_mode = kBreathingClosedCircuit;
+  const DivePlanScreen metres(schedule, settings, modals);
   EXPECT_EQ(headings(metres), (QStringList{"", "mtr", "Stop", "Run", "Dil.", "Setpt", "END", "mtr"}));
   EXPECT_FALSE(metres.table()->header()->sectionsClickable());
 }
@@ -47,7 +54,7 @@ TEST_F(DivePlanScreenTest, HeadingsFollowTheUnitAndTheBreathingMode) {
 TEST_F(DivePlanScreenTest, StopAndRunColumnsAreWiderWhenStopsCarrySeconds) {
   for (int index = 0; index < 4; ++index) {
     settings.min_stop_index = index;
-    const DivePlanScreen screen(engine, plan, settings, modals);
+    const DivePlanScreen screen(schedule, settings, modals);
     const QTreeWidget* table = screen.table();
     const double scale = screen.column_scale();
     const int depth = table->columnWidth(1);
@@ -60,10 +67,13 @@ TEST_F(DivePlanScreenTest, StopAndRunColumnsAreWiderWhenStopsCarrySeconds) {
 }
 
 TEST_F(DivePlanScreenTest, EveryRowInOrderWithTheMixCleanedAndNothingCutOff) {
+  const RowKind kinds[] = {RowKind::descent, RowKind::level, RowKind::ascent, RowKind::stop,
+                           RowKind::surface};
   const char* labels[] = {"Des", "Lvl", "Asc", "Stp", "Sfc"};
-  for (int r = 0; r < 37; ++r) add_row(labels[r % 5], std::to_string(200 - r).c_str(), r % 2 ? "21/0" : "18/35");
-  engine.rows[0].run_text = "1000:00:00 extra wide text";
-  const DivePlanScreen screen(engine, plan, settings, modals);
+  // A trace of helium shows as "21/0" and is cleaned to "21".
+  for (int r = 0; r < 37; ++r) add_row(kinds[r % 5], 200 - r, r % 2 ? 0.004 : 0.35);
+  schedule.rows[0].run_time = 1.0e12;  // far wider than any run time
+  const DivePlanScreen screen(schedule, settings, modals);
   const QTreeWidget* table = screen.table();
   ASSERT_EQ(table->topLevelItemCount(), 37);
   for (int r = 0; r < 37; ++r) {
@@ -78,9 +88,8 @@ TEST_F(DivePlanScreenTest, EveryRowInOrderWithTheMixCleanedAndNothingCutOff) {
   EXPECT_GT(table->columnWidth(4), table->columnWidth(1)) << "the proportions stay";
 }
 
-TEST_F(DivePlanScreenTest, AnEngineWithoutRowsGivesAnEmptyTable) {
-  engine.row_count = 3;  // counts never reach beyond the rows held
-  const DivePlanScreen screen(engine, plan, settings, modals);
+TEST_F(DivePlanScreenTest, AScheduleWithoutRowsGivesAnEmptyTable) {
+  const DivePlanScreen screen(schedule, settings, modals);
   EXPECT_EQ(screen.table()->topLevelItemCount(), 0);
 }
 

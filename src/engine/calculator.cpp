@@ -1,0 +1,48 @@
+#include "engine/calculator.h"
+
+#include "engine/model/deco_model.h"
+#include "engine/model/schedule_driver.h"
+
+namespace brennic {
+
+namespace {
+
+// Room for the rows of any realistic schedule.
+constexpr std::size_t kRowsReserved = 256;
+
+}  // namespace
+
+Calculator::Calculator() : model_(std::make_unique<DecoModel>()) {}
+Calculator::~Calculator() = default;
+Calculator::Calculator(Calculator&&) noexcept = default;
+Calculator& Calculator::operator=(Calculator&&) noexcept = default;
+
+void Calculator::calculate(const DivePlan& plan, const PlannerSettings& settings,
+                           const TissueSnapshot& carried_in, CalcOutcome& outcome,
+                           const ProgressCallback& progress) {
+  if (outcome.schedule.rows.capacity() < kRowsReserved) outcome.schedule.rows.reserve(kRowsReserved);
+  if (outcome.schedule.mixes.capacity() < kMaxMixes) outcome.schedule.mixes.reserve(kMaxMixes);
+  model_->begin(settings, plan);
+  ScheduleDriver driver(*model_, plan, outcome.schedule, progress);
+  const bool ok = driver.run(carried_in);
+  if (ok && model_->message().empty()) {
+    outcome.failure.reset();
+  } else {
+    outcome.failure = CalcFailure{model_->message()};
+  }
+}
+
+CalcOutcome Calculator::calculate(const DivePlan& plan, const PlannerSettings& settings,
+                                  const TissueSnapshot& carried_in,
+                                  const ProgressCallback& progress) {
+  CalcOutcome outcome;
+  calculate(plan, settings, carried_in, outcome, progress);
+  return outcome;
+}
+
+CalcOutcome calculate(const DivePlan& plan, const PlannerSettings& settings,
+                      const TissueSnapshot& carried_in, const ProgressCallback& progress) {
+  return Calculator().calculate(plan, settings, carried_in, progress);
+}
+
+}  // namespace brennic

@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/model/oxygen_exposure.h"
+#include "engine/model/row_values.h"
+#include "engine/model/schedule_driver.h"
+#include "engine/model/stop_depth.h"
+#include "plan/number_ops.h"
+#include "plan/number_text.h"
+
+namespace brennic {
+
+bool ScheduleDriver::profile_walk() {
+  PassState& pass = state_.pass;
+  for (int index = 0; index < plan_.segment_count; ++index) {
+    const PlanSegment& leg = plan_.segments[static_cast<std::size_t>(index)];
+    if (leg.kind == SegmentKind::ascent_leg) continue;
+    pass.current_mix = leg.mix + 1;
+    m_.select_breathing(leg.setpoint);
+    if (leg.from_depth == leg.to_depth) {
+      if (!level(leg)) return false;
+    } else if (leg.to_depth < leg.from_depth) {
+      pass.walk.ascent_end_depth = leg.to_depth;
+      state_.long_stop_seen = m_.settings.deep_min_stop_time == 0.0;
+      state_.previous_stop_done = 0;
+      pass.walk.profile_has_ascent = true;
+      pass.walk.last_travel_was_ascent = true;
+      if (!stops_between_levels(index, leg)) return false;
+    } else {
+      pass.min_stop_now = m_.settings.min_stop_time;
+      if (pass.walk.last_travel_was_ascent) {
+        pass.walk.last_travel_was_ascent = false;
+        pass.walk.stops_made = false;
+        pass.walk.interlevel_stop_mark = 0;
+        pass.walk.resume_stop_depth = 0;
+      }
+      travel_without_stops(leg, RowKind::descent);
+    }
+  }
+  return true;
+}
+
+void ScheduleDriver::travel_without_stops(const PlanSegment& leg, RowKind kind) {
+  PassState& pass = state_.pass;
+  m_.load_travel_segment(leg.from_depth, leg.to_depth, leg.rate);
+  if (leg.to_depth > leg.from_depth) {
+    m_.update_crushing_pressures(leg.from_depth, leg.to_depth, leg.rate);
+  } else {
+    pass.walk.interlevel_time += pass.segment_time;
+  }
+  const BreathedGas gas = m_.loop_mix_at_depth(pass.current_mix, leg.from_depth);
+  exposure(leg.from_depth, leg.to_depth, pass.segment_time, gas);
+  account_gas(leg.from_depth, leg.to_depth, pass.segment_time, false, leg.mix + 1);
+  add_row(kind, leg.from_depth, leg.to_depth, 0.0, gas, false);
+}
+
+bool ScheduleDriver::level(const PlanSegment& leg) {
+  PassState& pass = state_.pass;
+  pass.walk.stops_made = false;
+  const double end = leg.end_run_time + pass.walk.interlevel_time;
+  if (end < pass.run_time) {
+    return m_.fail("Segment time for the " + format_int(truncate_whole(leg.from_depth)) +
+                   " level is too short.  It does not allow sufficient time for descent/ascent.");
+  }
+  m_.load_level_segment(leg.from_depth, end);
+  const BreathedGas gas = m_.loop_mix_at_depth(pass.current_mix, leg.from_depth);
+  exposure(leg.from_depth, leg.from_depth, pass.segment_time, gas);
+  account_gas(leg.from_depth, leg.from_depth, pass.segment_time, false, leg.mix + 1);
+  add_row(RowKind::level, leg.from_depth, leg.from_depth, pass.segment_time, gas, true);
+  return true;
+}
+
+bool ScheduleDriver::stops_between_levels(int index, const PlanSegment& leg) {
+  PassState& pass = state_.pass;
+  WalkState& walk = pass.walk;
+  const double from = leg.from_depth;
+  const double to = leg.to_depth;
+  if (state_.repetition.first_pass) {
+    m_.regenerate_nuclei(pass.run_time);
+    m_.compute_initial_gradients();
+    if (from > state_.deco_zone_start) {
+      const DecoZone zone = m_.find_deco_zone_start(from, leg.rate);
+      state_.deco_zone_start = zone.depth;
+      state_.zone_compartment = zone.first_compartment;
+    }
+  }
+  double ceiling;
+  if (m_.settings.vpm_b && from > state_.deco_zone_start) {
+    ceiling = m_.compute_ceiling_from(state_.zone_compartment);
+    walk.boyle_first_stop = ceiling;
+    walk.deco_start_time = pass.run_time;
+  } else {
+    ceiling = m_.compute_ceiling();
+  }
+  record_ceiling_at_level_end(ceiling);
+  if (from > ceiling && !m_.project_ascent(from, leg.rate, 1.0, ceiling)) return false;
+  if (m_.vpm_be_applies()) m_.vpm_be_first_stop_factor(walk.boyle_first_stop);
+
+  double step = plan_.stop_step;
+  if (plan_.deep_step_depth < ceiling) step = step * 2.0;
+  double stop = round_up_to_step(ceiling, step);
+  if (walk.stops_made && walk.resume_stop_depth > 0) stop = walk.resume_stop_depth;
+  if (walk.interlevel_stop_mark == 0) stop = stop - step;
+
+  if (stop <= to + 0.001 && !walk.stops_made) {
+    walk.interlevel_stop_mark = std::max(walk.interlevel_stop_mark, std::max(stop, 0.0));
+    travel_without_stops(leg, RowKind::ascent);
+    return true;
+  }
+  // Already beyond the ceiling at the start of the ascent: the first stop is
+  // made where the diver is, as the final ascent does after an ascent.
+  if (stop > from) stop = from;
+
+  if (!walk.stops_made) walk.previous_stop_end = 0;
+  walk.interlevel_stop_mark = std::max(walk.interlevel_stop_mark, stop);
+  double depth = from;
+  const BreathedGas gas = m_.loop_mix_at_depth(pass.current_mix, from);
+  while (stop - to > -0.001) {
+    if (std::fabs(depth - stop) > 0.001) {
+      m_.load_travel_segment(depth, stop, leg.rate);
+      walk.interlevel_time += pass.segment_time;
+      exposure(depth, stop, pass.segment_time, gas);
+      account_gas(depth, stop, pass.segment_time, depth - step == stop, leg.mix + 1);
+    }
+    if (std::fabs(stop - to) < 0.001) {
+      if (!level_before_next_ascent_check(index, ceiling, stop, step)) return false;
+      walk.stops_made = true;
+      return true;
+    }
+    if (!walk.stops_made) add_row(RowKind::ascent, depth, stop, 0.0, gas, false);
+    state_.stop_mix = pass.current_mix;
+    m_.update_max_gradient(stop);
+    if (m_.settings.vpm_b) m_.boyle_compensation(walk.boyle_first_stop, stop, step);
+    pass.min_stop_now = m_.min_stop_at(stop);
+    double stop_end_ceiling = 0.0;
+    if (!m_.make_stop(stop, step, stop_end_ceiling)) return false;
+    walk.interlevel_time += pass.segment_time;
+    const double shown = shown_stop_time();
+    exposure(stop, stop, pass.segment_time, gas);
+    account_gas(stop, stop, pass.segment_time, true, pass.current_mix);
+    add_row(RowKind::stop, stop, stop, shown, gas, true, stop_end_ceiling);
+    depth = stop;
+    stop = stop - step;
+    walk.stops_made = true;
+    walk.resume_stop_depth = stop;
+  }
+  return true;
+}
+
+// Arriving at the depth of a level that is followed by a further ascent:
+// its minutes must cover the decompression needed there.
+bool ScheduleDriver::level_before_next_ascent_check(int index, double ceiling, double depth,
+                                                    double step) {
+  if (index + 2 >= plan_.segment_count) return true;
+  const PlanSegment& level = plan_.segments[static_cast<std::size_t>(index + 1)];
+  const PlanSegment& after = plan_.segments[static_cast<std::size_t>(index + 2)];
+  if (level.kind != SegmentKind::level || after.kind == SegmentKind::level ||
+      !(after.to_depth < after.from_depth)) {
+    return true;
+  }
+  const PassState& pass = state_.pass;
+  const double available = level.end_run_time + pass.walk.interlevel_time - pass.run_time;
+  bool too_short = false;
+  if (available > 0 && !m_.level_check(ceiling, depth, step, available, level, too_short)) {
+    return false;
+  }
+  if (too_short) {
+    const PlanMix& mix = plan_.mixes[static_cast<std::size_t>(level.mix)];
+    return m_.fail("The time in the segment at " + format_int(truncate_whole(level.from_depth)) +
+                   " on " + mix_text(mix.f_o2, mix.f_he) + " for " +
+                   format_int(truncate_whole(available)) +
+                   " mins is shorter than, or equal to, the required deco time at this level.  "
+                   "Remove this segment and recalculate dive.");
+  }
+  state_.long_stop_seen = m_.settings.deep_min_stop_time == 0.0;
+  state_.previous_stop_done = 0;
+  return true;
+}
+
+// The first stop of a sequence shows the stop alone; every later one also
+// the ascent from the stop before it.
+double ScheduleDriver::shown_stop_time() {
+  PassState& pass = state_.pass;
+  WalkState& walk = pass.walk;
+  const double shown =
+      walk.previous_stop_end == 0 ? pass.segment_time : pass.run_time - walk.previous_stop_end;
+  walk.previous_stop_end = pass.run_time;
+  return shown;
+}
+
+void ScheduleDriver::exposure(double from, double to, double minutes, const BreathedGas& gas) {
+  PassState& pass = state_.pass;
+  const AmbientScale scale{state_.altitude_offset, state_.barometric_pressure,
+                           m_.constants.units_per_atm};
+  if (pass.ccr_active) {
+    add_ccr_exposure(scale, pass.setpoint, from, to, minutes, pass.walk.cns, pass.walk.otu);
+  } else {
+    add_oc_exposure(scale, from, to, minutes, gas.o2, pass.walk.cns, pass.walk.otu);
+  }
+}
+
+void ScheduleDriver::account_gas(double from, double to, double minutes, bool deco, int mix) {
+  PassState& pass = state_.pass;
+  if (m_.tables.breathing_mode != kBreathingOpenCircuit && !pass.oc_bailout_active) return;
+  const double rate = deco ? m_.settings.deco_rmv : m_.settings.bottom_rmv;
+  const double mean = std::fabs(from - to) < 0.001
+                          ? from
+                          : std::min(from, to) + (std::max(from, to) - std::min(from, to)) * 0.5;
+  const double p =
+      (state_.altitude_offset + state_.barometric_pressure + mean) / m_.constants.units_per_atm;
+  const auto k = static_cast<std::size_t>(mix - 1);
+  pass.gas_used[k] += p * (rate * minutes);
+  pass.gas_counted[k] = true;
+}
+
+void ScheduleDriver::add_row(RowKind kind, double from, double to, double time,
+                             const BreathedGas& gas, bool with_gas_values, double ceiling) {
+  const PassState& pass = state_.pass;
+  ScheduleRow row;
+  row.kind = kind;
+  row.start_depth = from;
+  row.end_depth = to;
+  row.time = time;
+  row.run_time = pass.run_time;
+  const ShownMix mix = shown_mix(m_, gas, pass.current_mix);
+  row.f_o2 = mix.f_o2;
+  row.f_he = mix.f_he;
+  row.mix = pass.current_mix - 1;
+  row.setpoint = pass.ccr_active ? pass.setpoint : 0.0;
+  if (pass.ccr_active) {
+    row.breathing = Breathing::closed_circuit;
+  } else if (pass.oc_bailout_active) {
+    row.breathing = Breathing::bailout;
+  } else if (m_.tables.breathing_mode == kBreathingClosedCircuit && pass.setpoint == -2.0) {
+    row.breathing = Breathing::semi_closed;
+  }
+  if (with_gas_values) {
+    row.ppo2 = row_ppo2(m_, to, gas);
+    row.end = static_cast<double>(equivalent_narcotic_depth(m_, to, gas));
+  }
+  row.gas_values_shown = with_gas_values;
+  row.min_stop_time = pass.min_stop_now;
+  row.ceiling = ceiling;
+  if (!std::isfinite(to) || !std::isfinite(time) || !std::isfinite(row.run_time) ||
+      !std::isfinite(row.ppo2) || !std::isfinite(row.end)) {
+    state_.pass.nonfinite_seen = true;
+  }
+  schedule_.rows.push_back(row);
+}
+
+// An ascent starts at the end of the level before it: the ceiling worked
+// out there belongs to that level's row.
+void ScheduleDriver::record_ceiling_at_level_end(double ceiling) {
+  if (!schedule_.rows.empty() && schedule_.rows.back().kind == RowKind::level) {
+    schedule_.rows.back().ceiling = ceiling;
+  }
+}
+
+}  // namespace brennic

@@ -1,0 +1,157 @@
+#include "engine/model/schedule_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine_limits.h"
+
+namespace brennic {
+
+namespace {
+
+// The first limit of the engine that the plan's depths, rates and times
+// break, or null. Levels end at their summed times; travel takes its
+// distance at its rate.
+const char* beyond_engine_limits(const DivePlan& plan) {
+  double level_minutes = 0.0;
+  double travel_minutes = 0.0;
+  for (int i = 0; i < plan.segment_count; ++i) {
+    const PlanSegment& leg = plan.segments[static_cast<std::size_t>(i)];
+    if (!(std::max(leg.from_depth, leg.to_depth) <= kMaxCandidateDepth)) return kTooDeepMessage;
+    if (leg.kind == SegmentKind::level) {
+      level_minutes = std::max(level_minutes, leg.end_run_time);
+    } else if (leg.from_depth != leg.to_depth) {
+      if (!(std::fabs(leg.rate) <= kMaxTravelRate)) return kRateTooHighMessage;
+      travel_minutes += std::fabs(leg.to_depth - leg.from_depth) / std::fabs(leg.rate);
+    }
+  }
+  if (!(level_minutes + travel_minutes <= kMaxRunMinutes)) return kTooLongMessage;
+  return nullptr;
+}
+
+// What the report reads the gas volumes in: a rate in litres is never this small.
+VolumeUnit volume_unit_of(const EngineSettings& settings) {
+  return settings.bottom_rmv < 5.0 ? VolumeUnit::cubic_feet : VolumeUnit::litres;
+}
+
+}  // namespace
+
+bool ScheduleDriver::run(const TissueSnapshot& carried_in) {
+  schedule_.rows.clear();
+  const bool ok = prepare(carried_in) && [this] {
+    for (int pass = 0; pass < kMaxCriticalVolumePasses; ++pass) {
+      if (state_.walk_end) {
+        state_.pass = *state_.walk_end;
+      } else {
+        start_pass();
+        if (!profile_walk()) return false;
+        if (!state_.pass.walk.profile_has_ascent) state_.walk_end = state_.pass;
+      }
+      switch (prepare_final_ascent()) {
+        case FinalAscent::failed:
+          return false;
+        case FinalAscent::without_stops:
+          ascent_without_stops();
+          return complete();
+        case FinalAscent::final_pass:
+          return final_pass() && complete();
+        case FinalAscent::trial:
+          if (!trial_ascent()) return false;
+          if (settled()) return final_pass() && complete();
+          break;
+      }
+    }
+    return m_.fail("The critical volume calculation did not settle - check the plan and settings.");
+  }();
+  write_totals();
+  return ok;
+}
+
+bool ScheduleDriver::prepare(const TissueSnapshot& carried_in) {
+  m_.fix_constants();
+  if (m_.settings.fault != nullptr) return m_.fail(m_.settings.fault);
+  if (plan_.segment_count < 0 || plan_.segment_count > kMaxSegments || plan_.mix_count < 0 ||
+      plan_.mix_count > kMaxMixes) {
+    return m_.fail("The plan holds more legs or mixes than the planner can take.");
+  }
+  if (const char* limit = beyond_engine_limits(plan_)) return m_.fail(limit);
+  double deepest = 0.0;
+  for (int i = 0; i < plan_.segment_count; ++i) deepest = std::max(deepest, plan_.segments[i].to_depth);
+  m_.set_critical_radii(deepest);
+  read_plan_tables(deepest);
+  m_.start_from_snapshot(carried_in, plan_);
+
+  if (plan_.altitude && plan_.altitude->gauge_at_elevation == 0) {
+    state_.altitude_offset = m_.barometric_pressure_at(0) - state_.barometric_pressure;
+  }
+  for (int k = 0; k < plan_.mix_count; ++k) {
+    const PlanMix& mix = plan_.mixes[static_cast<std::size_t>(k)];
+    if (mix.f_he + mix.f_o2 > 1.01) return m_.fail("Total pp of all gasses exceeds 1.00");
+    if (!(mix.f_o2 > 0)) return m_.fail("Gas has zero Oxygen content - How are you going to live?");
+  }
+  if (m_.tables.ascent_leg_count == 0) return m_.fail("The plan has no ascent to the surface.");
+
+  state_.max_gradient.fill(0.0);
+  state_.cns_at_start = state_.pass.walk.cns;
+  state_.dive_start = state_.pass;
+  return true;
+}
+
+// The mixes and the legs of the final ascent, as the model reads them.
+void ScheduleDriver::read_plan_tables(double deepest) {
+  PlanTables& tables = m_.tables;
+  tables.breathing_mode = plan_.breathing_mode;
+  for (int k = 1; k <= plan_.mix_count; ++k) {
+    const PlanMix& mix = plan_.mixes[static_cast<std::size_t>(k - 1)];
+    tables.mix_fraction_o2[k] = mix.f_o2;
+    tables.mix_fraction_he[k] = mix.f_he;
+    const double n2 = 1.0 - (mix.f_he + mix.f_o2);
+    tables.mix_fraction_n2[k] = std::fabs(n2) < 0.001 ? 0.0 : n2;
+  }
+  for (int i = 0; i < plan_.segment_count; ++i) {
+    const PlanSegment& leg = plan_.segments[i];
+    if (leg.kind != SegmentKind::ascent_leg) continue;
+    tables.ascent_legs[static_cast<std::size_t>(++tables.ascent_leg_count)] =
+        AscentLeg{leg.from_depth, leg.mix + 1, leg.setpoint, leg.rate, leg.stop_step};
+  }
+  tables.plan_max_depth = deepest;
+  tables.max_depth_penalty = std::clamp(
+      (tables.plan_max_depth / m_.constants.units_per_atm - 10.0) * 0.005, 0.0, 0.05);
+}
+
+// Every pass walks the profile again from the dive start; its rows replace
+// the last pass's.
+void ScheduleDriver::start_pass() {
+  state_.pass = state_.dive_start;
+  schedule_.rows.clear();
+}
+
+bool ScheduleDriver::complete() {
+  if (!m_.results_finite()) return m_.fail(kNotANumberMessage);
+  m_.fill_snapshot(schedule_.carried_out);
+  schedule_.cns_after = state_.pass.walk.cns;
+  schedule_.otu = state_.pass.walk.otu;
+  return true;
+}
+
+// The totals, also after a failure: then only what was worked out before it.
+void ScheduleDriver::write_totals() {
+  const bool ok = m_.message().empty();
+  schedule_.mixes.resize(static_cast<std::size_t>(std::clamp(plan_.mix_count, 0, kMaxMixes)));
+  for (std::size_t k = 0; k < schedule_.mixes.size(); ++k) {
+    const PlanMix& mix = plan_.mixes[k];
+    schedule_.mixes[k] = {mix.f_o2, mix.f_he, state_.pass.gas_used[k], state_.pass.gas_counted[k]};
+  }
+  schedule_.cns_before = state_.cns_at_start;
+  schedule_.deco_zone_start = state_.deco_zone_start;
+  schedule_.metric = m_.settings.metric;
+  schedule_.breathing_mode = plan_.breathing_mode;
+  schedule_.volume_unit = volume_unit_of(m_.settings);
+  if (!ok) {
+    schedule_.cns_after = 0.0;
+    schedule_.otu = 0.0;
+    schedule_.carried_out = TissueSnapshot{};
+  }
+}
+
+}  // namespace brennic

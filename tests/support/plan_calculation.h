@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "plan/plan_builder.h"
+
+namespace brennic::testing {
+
+// Everything one Calc reads: the page with its lines, the settings and rate
+// lines (those of a fresh install unless changed), and the state the
+// previous dive left (none: a first dive).
+struct PlanLines {
+  PlanPage page;
+  PlannerSettings settings;
+  RateLines rate_lines;
+  TissueSnapshot carried_in{};
+};
+
+inline PlanLines open_circuit_lines(std::vector<std::string> levels,
+                                    std::vector<std::string> decos = {}) {
+  PlanLines lines;
+  lines.page.level_lines = std::move(levels);
+  lines.page.deco_lines = std::move(decos);
+  return lines;
+}
+
+inline PlanLines closed_circuit_lines(std::vector<std::string> levels,
+                                      std::vector<std::string> decos = {}) {
+  PlanLines lines = open_circuit_lines(std::move(levels), std::move(decos));
+  lines.page.variant = PlanVariant::closed_circuit;
+  return lines;
+}
+
+// A plan assembled from its lines, or why it was refused.
+struct AssembledPlan {
+  std::unique_ptr<DivePlan> plan = std::make_unique<DivePlan>();
+  std::optional<PlanFailure> refused;
+};
+
+inline AssembledPlan assemble_plan(const PlanLines& lines) {
+  AssembledPlan assembled;
+  PlanFailure failure;
+  if (!build_plan(*assembled.plan, lines.page, lines.settings, lines.rate_lines, failure)) {
+    assembled.refused = failure;
+  }
+  return assembled;
+}
+
+// A plan assembled and, when accepted, calculated.
+struct CalculatedPlan {
+  AssembledPlan assembled;
+  CalcOutcome outcome;
+
+  bool ok() const { return !assembled.refused && outcome.ok(); }
+  // Why there is no schedule: the refusal or the failure; "" when there is one.
+  std::string message() const {
+    if (assembled.refused) return assembled.refused->text;
+    return outcome.failure ? outcome.failure->text : std::string();
+  }
+  const Schedule& schedule() const { return outcome.schedule; }
+  const DivePlan& plan() const { return *assembled.plan; }
+};
+
+// Assembles and calculates, on `calculator` when given (a calculator used
+// before), else on a calculator of its own.
+inline CalculatedPlan calculate_lines(const PlanLines& lines, Calculator* calculator = nullptr,
+                                      const ProgressCallback& progress = {}) {
+  CalculatedPlan calculated{assemble_plan(lines), {}};
+  if (calculated.assembled.refused) return calculated;
+  Calculator own;
+  (calculator != nullptr ? *calculator : own)
+      .calculate(*calculated.assembled.plan, lines.settings, lines.carried_in, calculated.outcome,
+                 progress);
+  return calculated;
+}
+
+}  // namespace brennic::testing
