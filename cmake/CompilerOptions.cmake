@@ -9,7 +9,6 @@ target_compile_options(brennic_options INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(brennic_options INTERFACE -Wno-restrict)
 endif()
-target_include_directories(brennic_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(BRENNIC_SANITIZE)
   target_compile_options(brennic_options INTERFACE

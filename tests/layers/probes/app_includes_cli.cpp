@@ -1,0 +1,2 @@
+// Not allowed: the command flows know no command line.
+#include "cli/cli_run.h"

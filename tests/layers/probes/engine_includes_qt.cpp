@@ -1,0 +1,2 @@
+// Not allowed: the engine is standard C++ only.
+#include <QString>

@@ -1,0 +1,2 @@
+// Not allowed: the engine writes numbers, never texts.
+#include "results/row_texts.h"

@@ -1,0 +1,2 @@
+// Not allowed: a plan knows nothing of its schedule.
+#include "engine/schedule.h"

@@ -1,0 +1,2 @@
+// Not allowed: texts are made without the stored state.
+#include "settings/settings_store.h"

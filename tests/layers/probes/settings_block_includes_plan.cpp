@@ -1,0 +1,2 @@
+// Not allowed: the settings block is the lowest layer.
+#include "plan/dive_plan.h"
