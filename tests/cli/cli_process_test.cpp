@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include "cli/cli_runner.h"
+#include "settings/storage_location.h"
+#include "support/temp_home.h"
+
+namespace brennic::testing {
+namespace {
+
+// brennic-cli as a diver runs it: a process of its own, the stored state in
+// its data folder.
+class CliProcess : public TempHome {
+ protected:
+  CliOutput run_program(const std::vector<std::string>& args) const {
+    QStringList arguments;
+    for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHomeVariable), path(QString()));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(BRENNIC_CLI_PROGRAM), arguments);
+    CliOutput output;
+    if (!program.waitForFinished(30000)) return output;
+    output.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    output.out = program.readAllStandardOutput().toStdString();
+    output.err = program.readAllStandardError().toStdString();
+    return output;
+  }
+};
+
+const std::vector<std::string> kDive{"--level", "150, 20, 18/35", "--deco", "50", "--deco", "100"};
+
+TEST_F(CliProcess, PlanSaveAndPlanTheNextDiveFromTheStore) {
+  // A fresh data folder plans with the settings of a fresh install.
+  const CliOutput first = run_program(joined({"--json"}, kDive));
+  ASSERT_EQ(first.status, kExitSchedule) << first.err;
+  const CliOutput in_process = run_cli_with(joined({"--defaults", "--json", "--tissue-out",
+                                                    path("first.data").toStdString()}, kDive));
+  EXPECT_EQ(first.out, in_process.out);
+
+  const CliOutput saved = run_program(joined({"--save"}, kDive));
+  ASSERT_EQ(saved.status, kExitSchedule) << saved.err;
+  EXPECT_NE(saved.out.find("Save divelog: Tissue loads saved\nLog saved"), std::string::npos)
+      << saved.out;
+  EXPECT_EQ(file_bytes(path("vpm_tissue.data")), file_bytes(path("first.data")))
+      << "the tissue file holds the state the dive left";
+
+  // The next dive starts from the saved tissue loads.
+  const CliOutput next = run_program(joined({"--json", "--si", "0:1:30"}, kDive));
+  ASSERT_EQ(next.status, kExitSchedule) << next.err;
+  const CliOutput from_snapshot = run_cli_with(joined(
+      {"--defaults", "--json", "--si", "0:1:30", "--tissue-in", path("first.data").toStdString()},
+      kDive));
+  EXPECT_EQ(next.out, from_snapshot.out);
+  EXPECT_GT(next.json()["cns_before"].get<double>(), 0.0);
+
+  const CliOutput log = run_program({"--log"});
+  EXPECT_EQ(log.status, kExitSchedule) << log.err;
+  EXPECT_EQ(log.out, "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50 100\n");
+}
+
+TEST_F(CliProcess, ARefusedPlanAndAUsageErrorKeepTheirStatuses) {
+  const CliOutput refused = run_program({"--level", "150, 2, 18/35"});
+  EXPECT_EQ(refused.status, kExitPlanFailed);
+  EXPECT_NE(refused.err.find("Error: Segment time for the 150 level is too short"), std::string::npos)
+      << refused.err;
+  const CliOutput usage = run_program({"--no-such-option"});
+  EXPECT_EQ(usage.status, kExitUsage);
+}
+
+}  // namespace
+}  // namespace brennic::testing
