@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/interval_text.h"
 #include "plan/decimal_text.h"
 #include "plan/number_text.h"
 #include "ui/combo_boxes.h"
@@ -69,7 +70,19 @@ QWidget* PlanPageWidget::interval_row() {
   layout->addWidget(minutes_);
   layout->addWidget(new QLabel(QStringLiteral("min"), row));
   layout->addStretch();
+  interval_ = new QLabel(row);
+  interval_->setObjectName(QStringLiteral("interval"));
+  layout->addWidget(interval_);
+  for (QComboBox* box : {days_, hours_, minutes_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, &PlanPageWidget::show_interval);
+  }
+  show_interval();
   return row;
+}
+
+// The interval the next Calc will use, so that a part left at "-" is seen.
+void PlanPageWidget::show_interval() {
+  interval_->setText(qt_text(surface_interval_text(surface_interval_minutes(page()))));
 }
 
 QWidget* PlanPageWidget::mode_row() {

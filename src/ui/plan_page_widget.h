@@ -47,6 +47,8 @@ class PlanPageWidget : public QWidget {
   QRadioButton* open_circuit_button() const { return open_circuit_; }
   QRadioButton* closed_circuit_button() const { return closed_circuit_; }
   QLabel* status_label() const { return status_; }
+  // "SI 2:00": the surface interval the next Calc uses.
+  QLabel* interval_label() const { return interval_; }
 
   // Takes a start setpoint typed but not yet confirmed.
   void commit_start_setpoint();
@@ -62,6 +64,7 @@ class PlanPageWidget : public QWidget {
   std::optional<std::string> ask_deco_gas(LineMode mode, const std::string& line);
   QWidget* interval_row();
   QWidget* mode_row();
+  void show_interval();
 
   PlanVariant variant_;
   const PlannerSettings& settings_;
@@ -75,6 +78,7 @@ class PlanPageWidget : public QWidget {
   QRadioButton* open_circuit_ = nullptr;
   QRadioButton* closed_circuit_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* interval_ = nullptr;
 };
 
 }  // namespace brennic

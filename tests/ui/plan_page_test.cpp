@@ -238,8 +238,19 @@ TEST_F(PlanPageTest, PageReportsItsLinesAndInterval) {
   EXPECT_EQ(read.level_lines, Lines{"150, 20, 15/30, 1.30"});
   EXPECT_EQ(read.deco_lines, Lines{"50"});
   EXPECT_EQ(surface_interval_minutes(read), 1 * 1440 + 2 * 60 + 30);
+  EXPECT_EQ(page->interval_label()->text(), "SI 1d 2:30");
   page->reset_interval();
   EXPECT_EQ(surface_interval_minutes(page->page()), -1);
+  EXPECT_EQ(page->interval_label()->text(), "SI none - first dive");
+}
+
+TEST_F(PlanPageTest, AnIntervalGivenInHoursAloneIsShownAndUsed) {
+  open(PlanVariant::open_circuit);
+  EXPECT_EQ(page->interval_label()->text(), "SI none - first dive");
+  page->hours_box()->setCurrentIndex(page->hours_box()->findText("2"));
+  EXPECT_EQ(page->page().si_days, "-");
+  EXPECT_EQ(surface_interval_minutes(page->page()), 120);
+  EXPECT_EQ(page->interval_label()->text(), "SI 2:00");
 }
 
 }  // namespace
