@@ -45,6 +45,7 @@ class LineListPanel : public QWidget {
   int selected_row() const;  // -1 when none
   bool refuse_when_full();
   void put_line(LineMode mode, int row, const std::string& line);
+  void select_only(QListWidgetItem* item);
 
   ModalHost& modals_;
   AskLine ask_line_;

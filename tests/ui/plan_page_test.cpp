@@ -37,6 +37,11 @@ class PlanPageTest : public testing::UiTest {
     });
   }
 
+  void click(const LineListPanel* panel, int row) {
+    QListWidget* list = panel->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+
   void double_click(const LineListPanel* panel, int row) {
     QListWidget* list = panel->list();
     const QRect rect = list->visualItemRect(list->item(row));
@@ -142,6 +147,38 @@ TEST_F(PlanPageTest, DeleteTakesOnlyTheSelectedLine) {
   panel_button(page->deco_gases(), "del")->click();
   EXPECT_EQ(texts_of(page->deco_gases()->list()), Lines{"100"});
   EXPECT_EQ(page->levels()->list()->count(), 2);
+}
+
+TEST_F(PlanPageTest, DelDelRemovesOneLineAndThenNothing) {
+  open(PlanVariant::open_circuit);
+  page->append_lines({"150, 20, 18/35", "120, 10, 18/35", "100, 10, 18/35"}, {"21/35", "50", "100"});
+  for (const LineListPanel* panel : {page->levels(), page->deco_gases()}) {
+    click(panel, 1);
+    panel_button(panel, "del")->click();
+    panel_button(panel, "del")->click();
+    EXPECT_EQ(panel->list()->count(), 2);
+    EXPECT_TRUE(panel->list()->selectedItems().isEmpty());
+  }
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "100, 10, 18/35"}));
+  EXPECT_EQ(texts_of(page->deco_gases()->list()), (Lines{"21/35", "100"}));
+
+  answer_ok<LevelDialog>([](LevelDialog& d) { type_into(d.depth_box(), "60"); });
+  panel_button(page->levels(), "ins")->click();
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "100, 10, 18/35", "60, 20, 18/35"}))
+      << "after a Del nothing is selected: Ins goes at the end";
+}
+
+TEST_F(PlanPageTest, AfterAnEditTheEditedLineStaysTheOnlySelection) {
+  open(PlanVariant::open_circuit);
+  page->append_lines({"150, 20, 18/35", "120, 10, 18/35", "100, 10, 18/35"}, {});
+  answer_ok<LevelDialog>([](LevelDialog& d) { type_into(d.time_box(), "15"); });
+  double_click(page->levels(), 1);
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "120, 15, 18/35", "100, 10, 18/35"}));
+  const QList<QListWidgetItem*> selected = page->levels()->list()->selectedItems();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0]->text(), "120, 15, 18/35");
+  panel_button(page->levels(), "del")->click();
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "100, 10, 18/35"}));
 }
 
 TEST_F(PlanPageTest, AnEleventhLineIsRefusedBeforeAnythingIsTyped) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "app/frame_notices.h"
 #include "settings/settings_store.h"
@@ -224,6 +225,19 @@ TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {
   go_to(kExtend);
   EXPECT_EQ(rate_lines.descent_lines, (Lines{"0-100, 750", "100-500, 60"}));
   EXPECT_EQ(rate_lines.ascent_lines, Lines{"500-0, 30"});
+}
+
+TEST_F(SettingsDialogTest, RateListDelDelRemovesOneLineAndThenNothing) {
+  rate_lines.ascent_lines = {"500-100, 30", "100-20, 20", "20-0, 10"};
+  open();
+  go_to(kAscDec);
+  auto* page = dynamic_cast<RatesPage*>(dialog->page());
+  QListWidget* list = page->ascent()->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  panel_button(page->ascent(), "del")->click();
+  panel_button(page->ascent(), "del")->click();
+  EXPECT_EQ(texts_of(list), (Lines{"100-20, 20", "20-0, 10"}));
+  EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 
 TEST_F(SettingsDialogTest, AnEleventhRateLineIsRefused) {
