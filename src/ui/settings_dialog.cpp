@@ -9,6 +9,7 @@
 #include "ui/altitude_page.h"
 #include "ui/conserv_page.h"
 #include "ui/deco_stops_page.h"
+#include "ui/dialog_buttons.h"
 #include "ui/extend_page.h"
 #include "ui/handheld_scale.h"
 #include "ui/rates_page.h"
@@ -37,7 +38,14 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
                                const bool& accelerated_notice_shown, int& pending_notice,
                                ModalHost& modals, QWidget* parent)
     : QDialog(parent),
-      context_{settings, rate_lines, accelerated_notice_shown, pending_notice, modals},
+      settings_(settings),
+      rate_lines_(rate_lines),
+      pending_notice_(pending_notice),
+      edited_settings_(settings),
+      edited_rate_lines_(rate_lines),
+      edited_pending_notice_(pending_notice),
+      context_{edited_settings_, edited_rate_lines_, accelerated_notice_shown, edited_pending_notice_,
+               modals},
       tabs_(new QTabBar(this)),
       page_area_(new QVBoxLayout) {
   setWindowTitle(QStringLiteral("Config"));
@@ -46,8 +54,7 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
     tabs_->addTab(QString::fromLatin1(text));
   }
   tabs_->setUsesScrollButtons(false);  // all eight tabs in view
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  QDialogButtonBox* buttons = ok_cancel_buttons(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(page_area_, 1);
@@ -68,9 +75,16 @@ void SettingsDialog::open_page(int tab) {
 }
 
 void SettingsDialog::done(int result) {
+  if (result == Accepted) commit();
+  QDialog::done(result);
+}
+
+void SettingsDialog::commit() {
   page_->store();
-  save_settings(context_.settings, context_.rate_lines);
-  QDialog::done(result == Rejected ? Accepted : result);
+  settings_ = edited_settings_;
+  rate_lines_ = edited_rate_lines_;
+  pending_notice_ = edited_pending_notice_;
+  save_settings(settings_, rate_lines_);
 }
 
 }  // namespace brennic
