@@ -152,6 +152,10 @@ void MainWindow::configure() {
 }
 
 void MainWindow::calc() {
+  if (const std::string problem = page_->input_problem(); !problem.empty()) {
+    modals_.show_message(this, {problem, "ERROR", MessageIcon::stop});
+    return;
+  }
   page_->commit_start_setpoint();
   const PlanPage page = page_->page();
   CalcHooks hooks;

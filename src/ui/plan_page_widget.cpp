@@ -16,6 +16,7 @@
 #include "ui/level_dialog.h"
 #include "ui/line_list_panel.h"
 #include "ui/modal_host.h"
+#include "ui/number_box.h"
 #include "ui/qt_text.h"
 
 namespace brennic {
@@ -102,13 +103,15 @@ QWidget* PlanPageWidget::mode_row() {
   layout->addWidget(closed_circuit_);
   layout->addStretch();
   if (closed) {
-    start_setpoint_ = choice_box(row, hundredth_choices(20, 100, 5), true);
+    start_setpoint_ = new NumberBox(row, hundredth_choices(20, 100, 5),
+                                    {"Start Setpoint", settings_field_range("descent_setpoint", settings_).value(),
+                                     kTypedChars, 2});
     set_box_text(*start_setpoint_, format_fixed(settings_.descent_setpoint, 2));
     connect(start_setpoint_, &QComboBox::activated, this, &PlanPageWidget::commit_start_setpoint);
     connect(start_setpoint_->lineEdit(), &QLineEdit::editingFinished, this,
             &PlanPageWidget::commit_start_setpoint);
     layout->addWidget(new QLabel(QStringLiteral("Start Setpoint:"), row));
-    layout->addWidget(start_setpoint_);
+    layout->addWidget(start_setpoint_->with_unit());
     layout->addStretch();
   }
   layout->addWidget(status_);
@@ -116,9 +119,12 @@ QWidget* PlanPageWidget::mode_row() {
 }
 
 void PlanPageWidget::commit_start_setpoint() {
-  if (start_setpoint_ == nullptr) return;
-  const double setpoint = parse_decimal(box_text(*start_setpoint_, kTypedChars));
-  if (setpoint > 0.0) emit start_setpoint_chosen(setpoint);
+  if (start_setpoint_ == nullptr || !start_setpoint_->problem().empty()) return;
+  emit start_setpoint_chosen(parse_decimal(box_text(*start_setpoint_, kTypedChars)));
+}
+
+std::string PlanPageWidget::input_problem() const {
+  return start_setpoint_ != nullptr ? start_setpoint_->problem() : std::string();
 }
 
 PlanPage PlanPageWidget::page() const {
@@ -147,7 +153,7 @@ void PlanPageWidget::reset_interval() {
 void PlanPageWidget::set_status(const QString& text) { status_->setText(text); }
 
 std::optional<std::string> PlanPageWidget::ask_level(LineMode mode, const std::string& line) {
-  LevelDialog dialog(settings_.metric != 0, variant_ == PlanVariant::closed_circuit, mode, line, this);
+  LevelDialog dialog(settings_, variant_ == PlanVariant::closed_circuit, mode, line, this);
   return run_line_dialog(modals_, dialog);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/settings_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -55,27 +57,41 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
   }
   tabs_->setUsesScrollButtons(false);  // all eight tabs in view
   QDialogButtonBox* buttons = ok_cancel_buttons(*this);
+  problem_ = refusal_label(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(page_area_, 1);
+  layout->addWidget(problem_);
   layout->addWidget(buttons);
   open_page(0);
-  connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
-    page_->store();
-    delete page_;
-    open_page(tab);
-  });
+  connect(tabs_, &QTabBar::currentChanged, this, &SettingsDialog::change_tab);
   const double scale = handheld_scale(*this);
   resize(scaled(240, scale), scaled(294, scale));
 }
 
 void SettingsDialog::open_page(int tab) {
   page_ = make_page(tab, context_, this);
+  page_tab_ = tab;
   page_area_->addWidget(page_);
 }
 
+// A page with a value outside its range keeps the diver on it.
+void SettingsDialog::change_tab(int tab) {
+  if (show_problem(*problem_, first_range_problem(*page_))) {
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(page_tab_);
+    return;
+  }
+  page_->store();
+  delete page_;
+  open_page(tab);
+}
+
 void SettingsDialog::done(int result) {
-  if (result == Accepted) commit();
+  if (result == Accepted) {
+    if (show_problem(*problem_, first_range_problem(*page_))) return;
+    commit();
+  }
   QDialog::done(result);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/settings_page.h"
 
+class QLabel;
 class QTabBar;
 class QVBoxLayout;
 
@@ -12,7 +13,9 @@ namespace brennic {
 // "Config": eight tabs, one page shown at a time. The pages edit a copy of
 // the settings: leaving a tab stores its page into the copy; OK stores the
 // page shown, hands the copy (and any notice asked for) to the frame and
-// writes all settings; Cancel, Esc or closing the window keep nothing.
+// writes all settings; Cancel, Esc or closing the window keep nothing. A
+// page with a value outside its range is neither left nor confirmed: the
+// reason shows above the buttons.
 class SettingsDialog : public QDialog {
   Q_OBJECT
 
@@ -27,9 +30,11 @@ class SettingsDialog : public QDialog {
   const RateLines& edited_rate_lines() const { return edited_rate_lines_; }
 
   void done(int result) override;
+  QLabel* problem_label() const { return problem_; }
 
  private:
   void open_page(int tab);
+  void change_tab(int tab);
   void commit();
 
   PlannerSettings& settings_;
@@ -42,6 +47,8 @@ class SettingsDialog : public QDialog {
   QTabBar* tabs_;
   QVBoxLayout* page_area_;
   SettingsPage* page_ = nullptr;
+  int page_tab_ = 0;
+  QLabel* problem_ = nullptr;
 };
 
 }  // namespace brennic

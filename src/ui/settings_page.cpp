@@ -31,6 +31,12 @@ QRadioButton* named_radio(QWidget* parent, const char* name, const QString& text
   return button;
 }
 
+NumberBox* settings_box(QWidget* parent, const PlannerSettings& settings, const SettingsBoxSpec& spec,
+                        const Choices& choices) {
+  const NumberRule rule{spec.label, *settings_field_range(spec.field, settings), spec.max_chars, spec.decimals};
+  return named(new NumberBox(parent, choices, rule), spec.name);
+}
+
 double box_number(const QComboBox& box, int max_chars) { return parse_decimal(box_text(box, max_chars)); }
 
 std::string whole_or_tenth(double value) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "settings/planner_settings.h"
+#include "ui/number_box.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,18 @@ W* named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
+
+// A number box of one settings field, named `name`; its range and unit come
+// from the field (by its name in PlannerSettings) in the units of `settings`.
+struct SettingsBoxSpec {
+  const char* name;
+  const char* field;
+  const char* label;  // names the field when its value is refused
+  int max_chars;
+  int decimals;
+};
+NumberBox* settings_box(QWidget* parent, const PlannerSettings& settings, const SettingsBoxSpec& spec,
+                        const Choices& choices);
 
 // The number of a box's text, read with at most max_chars characters.
 double box_number(const QComboBox& box, int max_chars);

@@ -18,6 +18,7 @@
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/main_window.h"
+#include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
 #include "ui_test_support.h"
 
@@ -284,7 +285,7 @@ TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
   start();
   page()->closed_circuit_button()->click();
   settle();
-  QComboBox* setpoint = page()->start_setpoint_box();
+  NumberBox* setpoint = page()->start_setpoint_box();
   ASSERT_NE(setpoint, nullptr);
   EXPECT_EQ(setpoint->currentText(), "0.70");
   setpoint->setEditText(QStringLiteral("0.90"));
@@ -295,9 +296,13 @@ TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
   ASSERT_TRUE(load_settings(stored, lines));
   EXPECT_EQ(stored.descent_setpoint, 0.9);
 
+  modals.messages.clear();
   setpoint->setEditText(QStringLiteral("0"));
   command("Calc");
   EXPECT_EQ(window->settings().descent_setpoint, 0.9) << "a setpoint of 0 is not taken";
+  ASSERT_EQ(modals.messages.size(), 1u) << "nor is the plan calculated without it";
+  EXPECT_EQ(modals.messages[0].caption, "ERROR");
+  EXPECT_EQ(modals.messages[0].text, "Start Setpoint must be between 0.1 and 1.6 bar.");
 }
 
 TEST_F(MainWindowTest, QuitKeepsTheCurrentPagesLines) {

@@ -11,6 +11,7 @@
 
 #include "app/frame_notices.h"
 #include "settings/settings_store.h"
+#include "settings/unit_change.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/rate_dialog.h"
@@ -142,7 +143,7 @@ TEST_F(SettingsDialogTest, OkKeepsTheTabShownAndTheNoticeAskedFor) {
   EXPECT_EQ(pending, static_cast<int>(FrameMessage::model_choice));
 }
 
-TEST_F(SettingsDialogTest, DecoStopsRelabelAndIgnoreNonPositiveValues) {
+TEST_F(SettingsDialogTest, DecoStopsRelabelAndRefuseValuesOutsideTheirRange) {
   open();
   go_to(kDecoStops);
   EXPECT_EQ(text_of("stop_size"), "10");
@@ -176,9 +177,22 @@ TEST_F(SettingsDialogTest, DecoStopsRelabelAndIgnoreNonPositiveValues) {
   type_into(control("last_stop_ccr"), "20");
   type_into(control("ppo2_mid"), "1.45");
   go_to(kConserv);
+  EXPECT_EQ(dialog->tabs()->currentIndex(), kDecoStops) << "a value outside its range keeps the page";
+  EXPECT_EQ(dialog->problem_label()->text(), "Stop size must be between 3 and 30 ft.");
+  EXPECT_EQ(control<QLabel>("problem")->isHidden(), false);
+  dialog->accept();
+  EXPECT_EQ(dialog->result(), QDialog::Rejected) << "nor is it confirmed";
+  EXPECT_EQ(settings.min_stop_index, 0);
+  type_into(control("stop_size"), "15");
+  go_to(kConserv);
+  EXPECT_EQ(dialog->problem_label()->text(), "Last stop OC must be between 3 and 60 ft.");
+  type_into(control("last_stop_oc"), "10");
+  go_to(kConserv);
+  EXPECT_EQ(dialog->tabs()->currentIndex(), kConserv);
+  EXPECT_TRUE(dialog->problem_label()->isHidden());
   EXPECT_EQ(edited().min_stop_index, 2);
-  EXPECT_EQ(edited().stop_step, 10.0) << "0 is ignored";
-  EXPECT_EQ(edited().last_stop_oc, 10.0) << "a negative value is ignored";
+  EXPECT_EQ(edited().stop_step, 15.0);
+  EXPECT_EQ(edited().last_stop_oc, 10.0);
   EXPECT_EQ(edited().last_stop_ccr, 20.0);
   EXPECT_EQ(edited().max_ppo2_mid, 1.45);
   EXPECT_EQ(edited().double_step_deep, 1);
@@ -220,6 +234,22 @@ TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
   EXPECT_EQ(edited().max_depth_o2, 20.0);
   EXPECT_EQ(edited_lines().ascent_lines, Lines{"500-0, 30"});
   EXPECT_NEAR(edited().bottom_rmv, 0.7, 0.001) << "the RMV page kept its one-decimal text in litres";
+}
+
+TEST_F(SettingsDialogTest, EveryNumberNamesItsUnit) {
+  change_depth_unit(1, settings, rate_lines);
+  change_volume_unit(1, settings);
+  open();
+  const auto unit = [this](const char* name) { return control<NumberBox>(name)->unit_label()->text(); };
+  go_to(kDecoStops);
+  EXPECT_EQ(unit("stop_size"), "m");
+  EXPECT_EQ(unit("max_depth_o2"), "m");
+  EXPECT_EQ(unit("ppo2_lean"), "atm");
+  go_to(kAltitude);
+  EXPECT_EQ(unit("dive_elevation"), "m");
+  EXPECT_EQ(unit("travel_hours"), "h");
+  go_to(kRmv);
+  EXPECT_EQ(unit("bottom_rmv"), "l/min");
 }
 
 TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {
@@ -325,16 +355,24 @@ TEST_F(SettingsDialogTest, ExtendAccelAltitudeAndRmvStoreTheirFields) {
   type_into(control("dive_elevation"), "1500.9");
   type_into(control("hours_at_elevation"), "12.5");
   type_into(control("average_elevation"), "1234567890123");
+  EXPECT_EQ(text_of("average_elevation"), "123456789") << "the box takes 9 characters";
   control<QRadioButton>("elevation")->click();
   EXPECT_EQ(edited().gauge_at_elevation, 1) << "the gauge is taken at once";
+  go_to(kRmv);
+  EXPECT_EQ(dialog->problem_label()->text(), "Average elevation must be between 0 and 21000 ft.");
+  type_into(control("average_elevation"), "6000");
 
   go_to(kRmv);
   EXPECT_EQ(edited().dive_elevation, 1500);
   EXPECT_EQ(edited().hours_at_elevation, 12.5);
-  EXPECT_EQ(edited().average_elevation, 123456789) << "read with at most 9 characters";
+  EXPECT_EQ(edited().average_elevation, 6000);
   EXPECT_EQ(text_of("bottom_rmv"), "0.7");
   QComboBox* bottom = control("bottom_rmv");
   EXPECT_EQ(bottom->itemText(bottom->count() - 1), "1.9");
+  type_into(bottom, "-1");
+  dialog->accept();
+  EXPECT_EQ(dialog->problem_label()->text(), "Bottom RMV must be between 0.1 and 3 cu ft/min.");
+  EXPECT_EQ(settings.bottom_rmv, 0.7) << "a negative breathing rate is refused";
   type_into(bottom, "2.0");
   type_into(control("deco_rmv"), "0.55");
   dialog->accept();
