@@ -62,6 +62,11 @@ void LineListPanel::append_lines(const std::vector<std::string>& lines) {
   }
 }
 
+void LineListPanel::replace_lines(const std::vector<std::string>& lines) {
+  list_->clear();
+  append_lines(lines);
+}
+
 int LineListPanel::selected_row() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? -1 : list_->row(selected.first());

@@ -35,6 +35,8 @@ class LineListPanel : public QWidget {
   std::vector<std::string> lines() const;
   // Appends up to the list's capacity.
   void append_lines(const std::vector<std::string>& lines);
+  // The list holds these lines instead, none selected.
+  void replace_lines(const std::vector<std::string>& lines);
 
   void add_line();
   void insert_line();

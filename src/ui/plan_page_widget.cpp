@@ -11,6 +11,7 @@
 #include "app/interval_text.h"
 #include "plan/decimal_text.h"
 #include "plan/number_text.h"
+#include "settings/plan_line_units.h"
 #include "ui/combo_boxes.h"
 #include "ui/deco_mix_dialog.h"
 #include "ui/level_dialog.h"
@@ -142,6 +143,14 @@ void PlanPageWidget::append_lines(const std::vector<std::string>& level_lines,
                                   const std::vector<std::string>& deco_lines) {
   levels_->append_lines(level_lines);
   deco_gases_->append_lines(deco_lines);
+}
+
+void PlanPageWidget::convert_lines(DepthDirection direction) {
+  std::vector<std::string> levels = levels_->lines();
+  std::vector<std::string> decos = deco_gases_->lines();
+  convert_plan_lines(levels, decos, direction);
+  levels_->replace_lines(levels);
+  deco_gases_->replace_lines(decos);
 }
 
 void PlanPageWidget::reset_interval() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "plan/plan_builder.h"
+#include "settings/depth_conversion.h"
 #include "ui/line_list_panel.h"
 
 class QComboBox;
@@ -35,6 +36,9 @@ class PlanPageWidget : public QWidget {
   PlanPage page() const;
   void append_lines(const std::vector<std::string>& level_lines,
                     const std::vector<std::string>& deco_lines);
+  // Both lists after a change of the depth unit, converted as the stored
+  // lines are.
+  void convert_lines(DepthDirection direction);
   // Selects "-" in the days, hours and minutes lists.
   void reset_interval();
   void set_status(const QString& text);

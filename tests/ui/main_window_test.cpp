@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include "app/frame_notices.h"
@@ -20,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
+#include "ui/settings_dialog.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -263,6 +265,51 @@ TEST_F(MainWindowTest, PageSwitchKeepsEachVariantsLinesAndResetsTheInterval) {
   EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"100, 30, 15/30, 1.30"});
   EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50 70ft"});
   EXPECT_EQ(page()->days_box()->currentText(), "-");
+}
+
+// A 200 ft plan must not become a 200 m plan, nor "50 70ft" a switch at 21 ft.
+TEST_F(MainWindowTest, UnitChangeConvertsTheLinesOfBothPages) {
+  store_previous_run({"200, 25, 18/45"}, {"50 70ft", "100"});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {"50 70ft"});
+  start();
+  const auto choose_units = [this](std::vector<const char*> depth_units) {
+    modals.then([depth_units](QDialog& dialog) {
+      auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+      for (const char* unit : depth_units) {
+        settings.tabs()->setCurrentIndex(6);
+        auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
+        depth->setCurrentIndex(depth->findText(QString::fromLatin1(unit)));
+        settings.tabs()->setCurrentIndex(0);
+      }
+      settings.accept();
+      return QDialog::Accepted;
+    });
+    command("Config");
+  };
+  choose_units({"meters", "feet"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"200, 25, 18/45"})
+      << "there and back in one visit leaves the lines";
+
+  choose_units({"meters"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"61, 25, 18/45"});
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), (std::vector<std::string>{"50 21m", "100"}));
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(PlanVariant::closed_circuit, levels, decos);
+  EXPECT_EQ(levels, std::vector<std::string>{"46, 20, 15/30, 1.30"});
+  EXPECT_EQ(decos, std::vector<std::string>{"50 21m"});
+
+  modals.then([](QDialog&) { return QDialog::Accepted; });
+  command("Calc");
+  ASSERT_GE(window->engine().row_count, 2);
+  EXPECT_EQ(window->engine().rows[1].label, "Lvl");
+  EXPECT_EQ(window->engine().rows[1].depth_text, "61");
+
+  choose_units({"feet"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"201, 25, 18/45"})
+      << "a level is never made shallower";
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), (std::vector<std::string>{"50 68ft", "100"}))
+      << "nor a switch deeper";
 }
 
 TEST_F(MainWindowTest, ClosedCircuitCalcHeadsTheTableForTheDiluent) {
