@@ -34,7 +34,7 @@ DecoStopsPage::DecoStopsPage(SettingsContext& context, QWidget* parent)
     : SettingsPage(parent), context_(context) {
   const PlannerSettings& s = context.settings;
   const bool metric = s.metric != 0;
-  min_stop_ = named(choice_box(this, {"1:00", "0:30", "0:10", "0:01"}, false), "min_stop");
+  min_stop_ = named(choice_box(this, {"1:00", "0:30", "0:10", "0:01"}), "min_stop");
   min_stop_->setCurrentIndex(s.min_stop_index);
   stop_size_ = depth_box({"stop_size", "stop_step", "Stop size", kTypedChars, 1}, s.stop_step);
   last_stop_oc_ = depth_box({"last_stop_oc", "last_stop_oc", "Last stop OC", kTypedChars, 1}, s.last_stop_oc);

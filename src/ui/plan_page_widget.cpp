@@ -59,9 +59,9 @@ PlanPageWidget::PlanPageWidget(PlanVariant variant, const PlannerSettings& setti
 
 QWidget* PlanPageWidget::interval_row() {
   auto* row = new QWidget(this);
-  days_ = choice_box(row, with_dash(whole_choices(0, 14)), false);
-  hours_ = choice_box(row, with_dash(whole_choices(0, 23)), false);
-  minutes_ = choice_box(row, with_dash(whole_choices(0, 60)), false);
+  days_ = choice_box(row, with_dash(whole_choices(0, 14)));
+  hours_ = choice_box(row, with_dash(whole_choices(0, 23)));
+  minutes_ = choice_box(row, with_dash(whole_choices(0, 60)));
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("SI:"), row));

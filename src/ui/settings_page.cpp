@@ -14,7 +14,7 @@
 namespace brennic {
 
 QComboBox* no_yes_box(QWidget* parent, const char* name, std::uint8_t value) {
-  QComboBox* box = named(choice_box(parent, {"no", "yes"}, false), name);
+  QComboBox* box = named(choice_box(parent, {"no", "yes"}), name);
   box->setCurrentIndex(value != 0 ? 1 : 0);
   return box;
 }
