@@ -61,7 +61,7 @@ NumberBox* AltitudePage::elevation_box(const SettingsBoxSpec& spec, std::int32_t
 
 NumberBox* AltitudePage::hours_box(const SettingsBoxSpec& spec, double value) {
   NumberBox* box = settings_box(this, context_.settings, spec, whole_choices(0, 336));
-  set_box_text(*box, format_fixed(value, 0));
+  set_box_text(*box, fewest_decimals(value, 0, 1));
   return box;
 }
 

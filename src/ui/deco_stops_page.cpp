@@ -83,7 +83,7 @@ NumberBox* DecoStopsPage::depth_box(const SettingsBoxSpec& spec, double value) {
 
 NumberBox* DecoStopsPage::ppo2_box(const SettingsBoxSpec& spec, double value) {
   NumberBox* box = settings_box(this, context_.settings, spec, summed_choices(1.0, 0.1, 1.7, 1, true));
-  set_box_text(*box, format_fixed(value, 1));
+  set_box_text(*box, fewest_decimals(value, 1, 2));
   return box;
 }
 

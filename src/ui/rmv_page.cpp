@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "plan/number_text.h"
 #include "ui/combo_boxes.h"
 
 namespace brennic {
@@ -29,7 +28,7 @@ NumberBox* RmvPage::rmv_box(const SettingsBoxSpec& spec, double value) {
   const Choices choices = context_.settings.volume_unit != 0 ? whole_choices(3, 60)
                                                               : summed_choices(0.2, 0.1, 2.0, 1);
   NumberBox* box = settings_box(this, context_.settings, spec, choices);
-  set_box_text(*box, format_fixed(value, 1));
+  set_box_text(*box, fewest_decimals(value, 1, 2));
   return box;
 }
 

@@ -236,6 +236,27 @@ TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
   EXPECT_NEAR(edited().bottom_rmv, 0.7, 0.001) << "the RMV page kept its one-decimal text in litres";
 }
 
+// A page shows each value as far as it was typed: a ppO2 limit of 1.45 came
+// back as "1.4" and was stored so when the tab was left.
+TEST_F(SettingsDialogTest, TypedDecimalsSurviveTheNextVisit) {
+  settings.max_ppo2_mid = 1.45;
+  settings.hours_at_elevation = 12.5;
+  settings.deco_rmv = 0.55;
+  open();
+  go_to(kDecoStops);
+  EXPECT_EQ(text_of("ppo2_mid"), "1.45");
+  EXPECT_EQ(text_of("ppo2_lean"), "1.4");
+  go_to(kAltitude);
+  EXPECT_EQ(text_of("hours_at_elevation"), "12.5");
+  EXPECT_EQ(text_of("travel_hours"), "2");
+  go_to(kRmv);
+  EXPECT_EQ(text_of("deco_rmv"), "0.55");
+  dialog->accept();
+  EXPECT_EQ(settings.max_ppo2_mid, 1.45);
+  EXPECT_EQ(settings.hours_at_elevation, 12.5);
+  EXPECT_EQ(settings.deco_rmv, 0.55);
+}
+
 TEST_F(SettingsDialogTest, EveryNumberNamesItsUnit) {
   change_depth_unit(1, settings, rate_lines);
   change_volume_unit(1, settings);
