@@ -28,7 +28,8 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
                        "plan's unit); repeatable, in order"),
         CliInputKind::deco, o.decos);
   app.add_option("--si", o.si,
-                 "the three surface-interval texts D:H:M (days, hours, minutes); each may be \"-\"");
+                 "the surface interval D:H:M (days, hours, minutes), each a whole number or \"-\"; a \"-\" "
+                 "beside a number counts as 0, \"-:-:-\" (the default) means no previous dive");
   input(app.add_option("--ascent", o.ascent,
                        "an ascent rate line \"from-to, rate\"; repeatable; replaces the ascent list"),
         CliInputKind::ascent, o.ascent);
