@@ -13,7 +13,7 @@ namespace {
 
 QString number_pattern(const NumberRule& rule) {
   QString pattern = QStringLiteral("[0-9]*");
-  if (rule.decimals > 0) pattern += QStringLiteral("([.,][0-9]{0,%1})?").arg(rule.decimals);
+  if (rule.decimals > 0) pattern += QStringLiteral("([.][0-9]{0,%1})?").arg(rule.decimals);
   if (rule.dash_for_zero) pattern = QStringLiteral("-|") + pattern;
   return pattern;
 }

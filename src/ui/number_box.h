@@ -22,10 +22,10 @@ struct NumberRule {
 };
 
 // An editable choice box for one number. Typing never completes to a list
-// entry (an entry is taken only when picked from the list), the box takes
-// digits and a decimal point only, never more characters than it reads, and
-// the unit stands beside it; while the value is outside its range the text
-// is red and the unit label shows the range.
+// entry (an entry is taken only when picked from the list); the box takes
+// digits and a decimal point (".", as lines are written) only, never more
+// characters than it reads; the unit stands beside it; while the value is
+// outside its range the text is red and the unit label shows the range.
 class NumberBox : public QComboBox {
   Q_OBJECT
 

@@ -128,6 +128,8 @@ TEST_F(PlanPageTest, NumberBoxesTakeDigitsOnlyAndNoMoreThanTheyRead) {
     EXPECT_EQ(d.depth_box()->currentText(), "6") << "no letters";
     key_in(d.depth_box(), "45.75");
     EXPECT_EQ(d.depth_box()->currentText(), "45.7") << "metric depths keep one decimal";
+    key_in(d.depth_box(), "45,5");
+    EXPECT_EQ(d.depth_box()->currentText(), "455") << "a comma would split the line";
     key_in(d.time_box(), "-");
     EXPECT_EQ(d.time_box()->currentText(), "-") << "a level without time";
     key_in(d.o2_box(), "-5");
