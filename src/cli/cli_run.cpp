@@ -1,9 +1,9 @@
 #include "cli/cli_run.h"
 
 #include "app/calc_flow.h"
+#include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
 #include "cli/plan_output.h"
-#include "cli/settings_fields.h"
 #include "settings/snapshot_file.h"
 
 namespace brennic {
@@ -17,6 +17,11 @@ struct Inputs {
   PlanPage page;
 };
 
+// "-" or a whole number.
+bool interval_part(const std::string& text) {
+  return text == "-" || (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos);
+}
+
 // Splits "D:H:M" into the three surface-interval texts.
 bool read_surface_interval(const std::string& text, PlanPage& page) {
   const std::size_t first = text.find(':');
@@ -25,41 +30,23 @@ bool read_surface_interval(const std::string& text, PlanPage& page) {
   page.si_days = text.substr(0, first);
   page.si_hours = text.substr(first + 1, second - first - 1);
   page.si_minutes = text.substr(second + 1);
-  return true;
-}
-
-std::string apply_settings_options(const CliOptions& o, Inputs& in) {
-  for (const std::string& assignment : o.sets) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) return "--set expects FIELD=VALUE, got \"" + assignment + "\"";
-    std::string problem =
-        set_settings_field(in.settings, std::string_view(assignment).substr(0, equals),
-                           std::string_view(assignment).substr(equals + 1));
-    if (!problem.empty()) return problem;
-  }
-  if (o.ascent.size() > kMaxRateLines || o.descent.size() > kMaxRateLines) {
-    return "at most " + std::to_string(kMaxRateLines) + " --ascent and " +
-           std::to_string(kMaxRateLines) + " --descent lines";
-  }
-  if (!o.ascent.empty()) in.rate_lines.ascent_lines = o.ascent;
-  if (!o.descent.empty()) in.rate_lines.descent_lines = o.descent;
-  return {};
+  return interval_part(page.si_days) && interval_part(page.si_hours) && interval_part(page.si_minutes);
 }
 
 // Settings, rate lines, snapshot and page: from the store unless --defaults.
-std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in) {
+std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::vector<std::string>& notes) {
   if (stored != nullptr) stored->load_settings(in.settings, in.rate_lines);
-  std::string problem = apply_settings_options(o, in);
+  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
+  std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
   if (!problem.empty()) return problem;
   if (!o.tissue_in.empty()) {
     read_snapshot_file(o.tissue_in, in.tissue_in);
   } else if (stored != nullptr) {
     stored->read_tissue_file(in.tissue_in);
   }
-  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
-  in.page.level_lines = o.levels;
-  in.page.deco_lines = o.decos;
-  if (!read_surface_interval(o.si, in.page)) return "--si expects D:H:M, got \"" + o.si + "\"";
+  if (!read_surface_interval(o.si, in.page)) {
+    return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
+  }
   return {};
 }
 
@@ -89,11 +76,13 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
   }
   Inputs in;
-  problem = gather_inputs(options, stored.get(), in);
+  std::vector<std::string> notes;
+  problem = gather_inputs(options, stored.get(), in, notes);
   if (!problem.empty()) {
     err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
     return kExitUsage;
   }
+  for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
 
   CliResult result;
   if (options.log && options.levels.empty() && !options.save) {

@@ -49,7 +49,7 @@ struct ScheduleRow {
 struct MixUse {
   double f_o2 = 0.0;
   double f_he = 0.0;
-  double gas_used = 0.0;         // volume at the surface, in VolumeUnit
+  double gas_used = 0.0;         // volume at the surface, in Schedule::volume_unit
   bool counted = false;          // open-circuit gas was counted for this mix (on a rebreather
                                  // plan only bail-out legs count)
 };
@@ -65,7 +65,7 @@ struct Schedule {
   double deco_zone_start = 0.0;  // depth units
   bool metric = false;           // depth units are metres of water (else feet)
   std::int32_t breathing_mode = kBreathingOpenCircuit;  // of the plan: open or closed circuit
-  VolumeUnit volume_unit = VolumeUnit::cubic_feet;
+  VolumeUnit volume_unit = VolumeUnit::cubic_feet;  // of the gas volumes, as the settings name it
   TissueSnapshot carried_out{};  // the compartment state for the next dive
 };
 

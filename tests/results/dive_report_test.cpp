@@ -101,5 +101,26 @@ TEST(ReportAfterACalculation, CnsBeforeTheDiveIsWhereTheCalculationStarted) {
   }
 }
 
+// The volume setting names the unit of the gas volumes; guessed from the
+// breathing rate, a small rate in litres (4 l/min) was printed as cubic feet.
+TEST(ReportAfterACalculation, VolumeUnitFromTheVolumeSetting) {
+  struct Case {
+    double rmv;
+    int volume_unit;
+    const char* unit;
+  };
+  for (const Case c : {Case{0.7, 0, " cuft.\n"}, Case{20.0, 1, " ltr.\n"}, Case{4.0, 1, " ltr.\n"},
+                       Case{5.0, 0, " cuft.\n"}}) {
+    testing::PlanLines lines = testing::open_circuit_lines({"60, 20, 32"});
+    lines.settings.bottom_rmv = c.rmv;
+    lines.settings.deco_rmv = c.rmv;
+    lines.settings.volume_unit = c.volume_unit;
+    const testing::CalculatedPlan dive = testing::calculate_lines(lines);
+    ASSERT_TRUE(dive.ok()) << dive.message();
+    const std::string gas = build_report_values(dive.schedule()).gas_used_text;
+    EXPECT_TRUE(gas.ends_with(c.unit)) << c.rmv << " " << gas;
+  }
+}
+
 }  // namespace
 }  // namespace brennic

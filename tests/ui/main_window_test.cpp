@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include "app/frame_notices.h"
@@ -18,7 +19,9 @@
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/main_window.h"
+#include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
+#include "ui/settings_dialog.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -265,6 +268,53 @@ TEST_F(MainWindowTest, PageSwitchKeepsEachVariantsLinesAndResetsTheInterval) {
   EXPECT_EQ(page()->days_box()->currentText(), "-");
 }
 
+// A 200 ft plan must not become a 200 m plan, nor "50 70ft" a switch at 21 ft.
+TEST_F(MainWindowTest, UnitChangeConvertsTheLinesOfBothPages) {
+  store_previous_run({"200, 25, 18/45"}, {"50 70ft", "100"});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {"50 70ft"});
+  start();
+  const auto choose_units = [this](std::vector<const char*> depth_units) {
+    modals.then([depth_units](QDialog& dialog) {
+      auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+      for (const char* unit : depth_units) {
+        settings.tabs()->setCurrentIndex(6);
+        auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
+        depth->setCurrentIndex(depth->findText(QString::fromLatin1(unit)));
+        settings.tabs()->setCurrentIndex(0);
+      }
+      settings.accept();
+      return QDialog::Accepted;
+    });
+    command("Config");
+  };
+  choose_units({"meters", "feet"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"200, 25, 18/45"})
+      << "there and back in one visit leaves the lines";
+
+  choose_units({"meters"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"61, 25, 18/45"});
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), (std::vector<std::string>{"50 21m", "100"}));
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(PlanVariant::closed_circuit, levels, decos);
+  EXPECT_EQ(levels, std::vector<std::string>{"46, 20, 15/30, 1.30"});
+  EXPECT_EQ(decos, std::vector<std::string>{"50 21m"});
+
+  modals.then([](QDialog&) { return QDialog::Accepted; });
+  command("Calc");
+  const Schedule& schedule = window->outcome().schedule;
+  ASSERT_GE(schedule.rows.size(), 2u);
+  EXPECT_EQ(schedule.rows[1].kind, RowKind::level);
+  EXPECT_EQ(schedule.rows[1].end_depth, 61.0);
+  EXPECT_TRUE(schedule.metric);
+
+  choose_units({"feet"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"201, 25, 18/45"})
+      << "a level is never made shallower";
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), (std::vector<std::string>{"50 68ft", "100"}))
+      << "nor a switch deeper";
+}
+
 TEST_F(MainWindowTest, ClosedCircuitCalcHeadsTheTableForTheDiluent) {
   save_settings(PlannerSettings{}, RateLines{});
   save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
@@ -285,7 +335,7 @@ TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
   start();
   page()->closed_circuit_button()->click();
   settle();
-  QComboBox* setpoint = page()->start_setpoint_box();
+  NumberBox* setpoint = page()->start_setpoint_box();
   ASSERT_NE(setpoint, nullptr);
   EXPECT_EQ(setpoint->currentText(), "0.70");
   setpoint->setEditText(QStringLiteral("0.90"));
@@ -296,9 +346,13 @@ TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
   ASSERT_TRUE(load_settings(stored, lines));
   EXPECT_EQ(stored.descent_setpoint, 0.9);
 
+  modals.messages.clear();
   setpoint->setEditText(QStringLiteral("0"));
   command("Calc");
   EXPECT_EQ(window->settings().descent_setpoint, 0.9) << "a setpoint of 0 is not taken";
+  ASSERT_EQ(modals.messages.size(), 1u) << "nor is the plan calculated without it";
+  EXPECT_EQ(modals.messages[0].caption, "ERROR");
+  EXPECT_EQ(modals.messages[0].text, "Start Setpoint must be between 0.1 and 1.6 bar.");
 }
 
 TEST_F(MainWindowTest, QuitKeepsTheCurrentPagesLines) {

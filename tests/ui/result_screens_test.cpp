@@ -1,12 +1,18 @@
 #include <cmath>
 
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "engine/schedule.h"
 #include "settings/dive_log.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
+#include "ui/modal_host.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -92,6 +98,48 @@ TEST_F(DivePlanScreenTest, AScheduleWithoutRowsGivesAnEmptyTable) {
   const DivePlanScreen screen(schedule, settings, modals);
   EXPECT_EQ(screen.table()->topLevelItemCount(), 0);
 }
+
+// Ctrl+C anywhere on the screen takes the whole table, not the one cell the
+// list itself would copy.
+TEST_F(DivePlanScreenTest, CtrlCCopiesTheWholeTableAsTabSeparatedText) {
+  add_row(RowKind::level, 150, 0.35);
+  add_row(RowKind::stop, 20, 0.004);
+  schedule.rows[1].f_o2 = 0.5;
+  DivePlanScreen screen(schedule, settings, modals);
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  QTreeWidget* table = screen.table();
+  table->setFocus();
+  table->setCurrentItem(table->topLevelItem(1));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "\tft.\tStop\tRun\tMix\tppO2\tEND\tft.\n"
+            "Lvl\t150\t1:00\t25\t18/35\t1.40\t100\t150\n"
+            "Stp\t20\t1:00\t25\t50\t1.40\t100\t20\n");
+
+  QGuiApplication::clipboard()->clear();
+  QPushButton* report = screen.findChild<QPushButton*>(QStringLiteral("report"));
+  report->setFocus();
+  QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("\tft.\tStop")) << "from the buttons too";
+}
+
+TEST_F(DivePlanScreenTest, TheReportTextCanBeSelectedAndCopied) {
+  const auto box = message_box(nullptr, {"CNS before dive: 0.0\nCNS after dive: 42.8", "Report",
+                                         MessageIcon::information});
+  box->show();
+  QApplication::setActiveWindow(box.get());
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+  EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+  label->setFocus();
+  QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "CNS before dive: 0.0\nCNS after dive: 42.8");
+}
+
 
 class DiveLogScreenTest : public testing::UiTest {};
 

@@ -37,6 +37,7 @@ EngineSettings engine_settings(const PlannerSettings& s) {
   e.set_extend_switch_stops(extend);
   e.set_o2_window(extend && s.o2_window != 0);
   e.metric = s.metric != 0;
+  e.gas_in_litres = s.volume_unit > 0;
   // The settings screens offer only these ranges; a block edited by hand may not.
   if (s.min_stop_index < 0 || s.min_stop_index >= static_cast<int>(kMinStopTable.size())) {
     e.fault = "Minimum stop time setting is invalid - see config";

@@ -28,6 +28,7 @@ struct EngineSettings {
   bool add_switch_time = false;
   bool vpm_b_e = false;
   bool narcotic_o2 = false;
+  bool gas_in_litres = false;  // gas volumes are litres (else cubic feet), as the rates are
   // A value the engine cannot use (a block edited by hand): the calculation
   // fails with this text before it starts.
   const char* fault = nullptr;

@@ -29,11 +29,6 @@ const char* beyond_engine_limits(const DivePlan& plan) {
   return nullptr;
 }
 
-// What the report reads the gas volumes in: a rate in litres is never this small.
-VolumeUnit volume_unit_of(const EngineSettings& settings) {
-  return settings.bottom_rmv < 5.0 ? VolumeUnit::cubic_feet : VolumeUnit::litres;
-}
-
 }  // namespace
 
 bool ScheduleDriver::run(const TissueSnapshot& carried_in) {
@@ -146,7 +141,7 @@ void ScheduleDriver::write_totals() {
   schedule_.deco_zone_start = state_.deco_zone_start;
   schedule_.metric = m_.settings.metric;
   schedule_.breathing_mode = plan_.breathing_mode;
-  schedule_.volume_unit = volume_unit_of(m_.settings);
+  schedule_.volume_unit = m_.settings.gas_in_litres ? VolumeUnit::litres : VolumeUnit::cubic_feet;
   if (!ok) {
     schedule_.cns_after = 0.0;
     schedule_.otu = 0.0;
