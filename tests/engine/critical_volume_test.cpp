@@ -172,6 +172,32 @@ TEST_F(Boyle, AltitudeOffsetCountsAtTheNextStopOnlyBelowTheSurface) {
   EXPECT_EQ(e.state.g_deco_n2[2], compensated(e.state.g_allow_n2[2], p_first, 30.1 + 0.0));
 }
 
+// A model keeps the gradients it has solved; a stop at the same depths and
+// gradients under another surface pressure or depth unit is solved again.
+TEST_F(Boyle, SolvedGradientsAreReusedOnlyUnderTheSamePressures) {
+  struct Change {
+    const char* what;
+    void (*apply)(DecoModel&);
+  };
+  const Change changes[] = {
+      {"barometric pressure", [](DecoModel& m) { m.state.barometric_pressure = 28.0; }},
+      {"altitude offset", [](DecoModel& m) { m.state.altitude_offset = 1.5; }},
+      {"depth unit", [](DecoModel& m) { m.constants.units_per_atm = 33.914; }},
+  };
+  for (const Change& change : changes) {
+    DecoModel reused = e;
+    reused.boyle_compensation(90.0, 40.0, 10.0);
+    change.apply(reused);
+    reused.boyle_compensation(90.0, 40.0, 10.0);
+    DecoModel fresh = sea_level_engine();
+    fresh.state = e.state;
+    change.apply(fresh);
+    fresh.boyle_compensation(90.0, 40.0, 10.0);
+    EXPECT_EQ(reused.state.g_deco_n2, fresh.state.g_deco_n2) << change.what;
+    EXPECT_EQ(reused.state.g_deco_he, fresh.state.g_deco_he) << change.what;
+  }
+}
+
 TEST_F(Boyle, VpmBeReducesTheGradientsAtShallowStops) {
   DecoModel plain = e;
   e.state.vpm_be.vpm_be_active = true;

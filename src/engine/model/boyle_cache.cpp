@@ -7,12 +7,14 @@ BoyleCache::BoyleCache() { entries_.reserve(kCapacity); }
 const CompartmentArray* BoyleCache::find(double first_stop, double depth, double step,
                                          const CompartmentArray& allow_he,
                                          const CompartmentArray& allow_n2,
+                                         const BoylePressures& pressures,
                                          const CompartmentArray** deco_n2) {
-  if (allow_he != allow_he_ || allow_n2 != allow_n2_) {
-    // New allowable gradients: nothing solved before still holds.
+  if (allow_he != allow_he_ || allow_n2 != allow_n2_ || !(pressures == pressures_)) {
+    // New allowable gradients or pressures: nothing solved before still holds.
     entries_.clear();
     allow_he_ = allow_he;
     allow_n2_ = allow_n2;
+    pressures_ = pressures;
     return nullptr;
   }
   for (const Entry& entry : entries_) {
@@ -27,12 +29,6 @@ const CompartmentArray* BoyleCache::find(double first_stop, double depth, double
 void BoyleCache::store(double first_stop, double depth, double step,
                        const CompartmentArray& deco_he, const CompartmentArray& deco_n2) {
   if (entries_.size() < kCapacity) entries_.push_back({first_stop, depth, step, deco_he, deco_n2});
-}
-
-void BoyleCache::forget() {
-  entries_.clear();
-  allow_he_.fill(0.0);
-  allow_n2_.fill(0.0);
 }
 
 }  // namespace brennic

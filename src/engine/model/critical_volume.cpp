@@ -115,9 +115,11 @@ void DecoModel::boyle_compensation(double first_stop, double stop_depth, double 
       }
     }
   };
+  const BoylePressures pressures{state.barometric_pressure, state.altitude_offset, units,
+                                 constants.surface_tension_gamma};
   const CompartmentArray* known_n2 = nullptr;
-  const CompartmentArray* known_he = boyle_cache_.find(first_stop, stop_depth, step,
-                                                       state.g_allow_he, state.g_allow_n2, &known_n2);
+  const CompartmentArray* known_he = boyle_cache_.find(
+      first_stop, stop_depth, step, state.g_allow_he, state.g_allow_n2, pressures, &known_n2);
   if (known_he != nullptr) {
     state.g_deco_he = *known_he;
     state.g_deco_n2 = *known_n2;

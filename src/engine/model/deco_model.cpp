@@ -27,8 +27,6 @@ void DecoModel::begin(const PlannerSettings& planner_settings, const DivePlan& p
   state.pass.min_stop_now = settings.min_stop_time;
   plan_ = &plan;
   message_.clear();
-  // Compensated gradients depend on the pressures of the calculation too.
-  boyle_cache_.forget();
 }
 
 void DecoModel::fix_constants() {
