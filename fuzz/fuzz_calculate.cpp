@@ -18,6 +18,7 @@
 #include "fuzz_check.h"
 #include "results/dive_report.h"
 #include "settings/settings_limits.h"
+#include "settings/snapshot_checks.h"
 
 namespace brennic::fuzz {
 namespace {
@@ -90,12 +91,16 @@ bool all_finite(const CompartmentArray& values) {
   return true;
 }
 
-void check_snapshot(const TissueSnapshot& out) {
+void check_snapshot_out(const TissueSnapshot& out) {
   require(snapshot_valid(out), "a calculated dive leaves a valid snapshot");
   require(all_finite(out.max_gradient) && all_finite(out.adj_crush_n2) && all_finite(out.adj_crush_he) &&
               all_finite(out.g_init_n2) && all_finite(out.g_init_he) && all_finite(out.p_n2) &&
               all_finite(out.p_he) && std::isfinite(out.cns),
           "snapshot values are finite");
+  // What the engine leaves is read back by the same checks; only the CNS of
+  // a dive far beyond any limit may exceed them (and is then not stored).
+  const auto problem = check_snapshot(out);
+  require(!problem || problem->field == "cns", "a calculated snapshot passes the checks it is read with");
 }
 
 void check_report(const DecoEngine& engine, const DivePlan& plan) {
@@ -138,7 +143,7 @@ void run_calc(const FuzzCase& c, DecoEngine& engine, Calc& calc) {
   require(calc.calculated == engine.message.empty(), "a calculation fails exactly when it says why");
   if (!calc.calculated) return;
   check_rows(engine);
-  check_snapshot(calc.tissue_out);
+  check_snapshot_out(calc.tissue_out);
   check_report(engine, calc.plan);
 }
 

@@ -15,6 +15,7 @@ std::optional<MessageBoxText> run_calc(const CalcContext& c, const CalcHooks& ho
   if (hooks.before_calculate) hooks.before_calculate();
   const bool calculated = c.engine.calculate(c.plan);
   c.state.end_calculation(calculated);
+  if (calculated) c.state.dive = {c.page.level_lines, c.page.deco_lines, c.plan.surface_interval};
   if (hooks.after_calculate) hooks.after_calculate();
   if (!c.engine.message.empty()) return MessageBoxText{c.engine.message, "Error", MessageIcon::stop};
   return std::nullopt;

@@ -1,7 +1,7 @@
 #include "settings/plan_lines_store.h"
 
 #include "settings/numbered_values.h"
-#include "settings/storage_location.h"
+#include "settings/settings_file.h"
 
 namespace brennic {
 namespace {
@@ -22,21 +22,21 @@ void append(std::vector<std::string>& list, std::vector<std::string> stored) {
 
 }  // namespace
 
-void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
-                     const std::vector<std::string>& deco_lines) {
-  const auto store = open_settings_store();
+std::string save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
+                            const std::vector<std::string>& deco_lines) {
   const LinePrefixes prefixes = prefixes_of(variant);
-  write_numbered_values(*store, prefixes.level, level_lines);
-  write_numbered_values(*store, prefixes.deco, deco_lines);
-  store->sync();
+  return edit_store([&](StoreValues& store) {
+    write_numbered_values(store, prefixes.level, level_lines);
+    write_numbered_values(store, prefixes.deco, deco_lines);
+  });
 }
 
 void load_plan_lines(PlanVariant variant, std::vector<std::string>& level_lines,
                      std::vector<std::string>& deco_lines) {
-  const auto store = open_settings_store();
+  const StoreValues store = read_store_values();
   const LinePrefixes prefixes = prefixes_of(variant);
-  append(level_lines, read_numbered_values(*store, prefixes.level));
-  append(deco_lines, read_numbered_values(*store, prefixes.deco));
+  append(level_lines, read_numbered_values(store, prefixes.level));
+  append(deco_lines, read_numbered_values(store, prefixes.deco));
 }
 
 }  // namespace brennic

@@ -9,8 +9,9 @@ namespace brennic {
 
 // Replaces the stored level and deco-gas lines of the page variant
 // ("OCLine_"/"OCDLine_" or "CCLine_"/"CCDLine_"), at most 10 of each.
-void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
-                     const std::vector<std::string>& deco_lines);
+// Empty on success; otherwise what failed, the stored lines as they were.
+std::string save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
+                            const std::vector<std::string>& deco_lines);
 
 // Appends the stored lines of the page variant to the two lists.
 void load_plan_lines(PlanVariant variant, std::vector<std::string>& level_lines,

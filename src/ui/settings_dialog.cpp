@@ -4,7 +4,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "app/store_messages.h"
 #include "settings/settings_store.h"
+#include "ui/modal_host.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
 #include "ui/conserv_page.h"
@@ -69,7 +71,8 @@ void SettingsDialog::open_page(int tab) {
 
 void SettingsDialog::done(int result) {
   page_->store();
-  save_settings(context_.settings, context_.rate_lines);
+  const std::string problem = save_settings(context_.settings, context_.rate_lines);
+  if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
   QDialog::done(result == Rejected ? Accepted : result);
 }
 

@@ -236,6 +236,39 @@ TEST_F(MainWindowTest, FailedTissueWriteWarnsAndStillOpensTheLog) {
   EXPECT_FALSE(snapshot_valid(window->tissue_in()));
 }
 
+// The log describes the dive that was calculated, whatever was edited since.
+TEST_F(MainWindowTest, SaveAfterAnEditLogsTheCalculatedLines) {
+  store_previous_run({"150, 20, 18/35"}, {"50"});
+  start();
+  command("Calc");
+  page()->append_lines({"60, 10, 18/35"}, {"100"});
+  command("Save");
+  EXPECT_EQ(read_log(), "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50\n");
+}
+
+// A tissue file that is there but cannot be used is never taken silently
+// for "no previous dive": the diver is told, and the page keeps saying it.
+TEST_F(MainWindowTest, ARefusedTissueFileIsAnnouncedAndThePreviousDiveShownUnknown) {
+  store_previous_run({"150, 20, 18/35"}, {});
+  write_bytes(path("vpm_tissue.data"), QByteArray(600, '\0'));
+  start();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0],
+            (MessageBoxText{"The tissue file\n" + path("vpm_tissue.data").toStdString() +
+                                "\nis 600 bytes long, not 912.\n\nThe next plan is calculated as a first dive, "
+                                "with no previous dive, unless you restore the file and start Brennic again. "
+                                "Saving a dive replaces the file.",
+                            "Tissue loads could not be read", MessageIcon::warning}));
+  EXPECT_FALSE(snapshot_valid(window->tissue_in()));
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2 - previous dive unknown");
+  EXPECT_EQ(file_bytes(path("vpm_tissue.data")), QByteArray(600, '\0')) << "kept for the diver to restore";
+
+  command("Calc");
+  command("Save");
+  EXPECT_TRUE(snapshot_valid(window->tissue_in()));
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2");
+}
+
 TEST_F(MainWindowTest, PageSwitchKeepsEachVariantsLinesAndResetsTheInterval) {
   store_previous_run({"150, 20, 18/35"}, {"50"});
   start();
