@@ -91,16 +91,21 @@ bool all_finite(const CompartmentArray& values) {
   return true;
 }
 
-void check_snapshot_out(const TissueSnapshot& out) {
+// `from_usable_start`: the dive started fresh or from a snapshot the store
+// and the command line accept (the engine is fed any snapshot all the same).
+void check_snapshot_out(const TissueSnapshot& out, bool from_usable_start) {
   require(snapshot_valid(out), "a calculated dive leaves a valid snapshot");
   require(all_finite(out.max_gradient) && all_finite(out.adj_crush_n2) && all_finite(out.adj_crush_he) &&
               all_finite(out.g_init_n2) && all_finite(out.g_init_he) && all_finite(out.p_n2) &&
               all_finite(out.p_he) && std::isfinite(out.cns),
           "snapshot values are finite");
-  // What the engine leaves is read back by the same checks; only the CNS of
-  // a dive far beyond any limit may exceed them (and is then not stored).
-  const auto problem = check_snapshot(out);
-  require(!problem || problem->field == "cns", "a calculated snapshot passes the checks it is read with");
+  // What the engine leaves is stored without subnormals and read back by
+  // the same checks; only the CNS of a dive far beyond any limit may exceed
+  // them (and is then not stored).
+  const auto problem = check_snapshot(without_subnormals(out));
+  if (!from_usable_start || !problem || problem->field == "cns") return;
+  std::fprintf(stderr, "snapshot: %s\n", problem->text().c_str());
+  violated("a calculated snapshot passes the checks it is read with");
 }
 
 void check_report(const DecoEngine& engine, const DivePlan& plan) {
@@ -143,7 +148,7 @@ void run_calc(const FuzzCase& c, DecoEngine& engine, Calc& calc) {
   require(calc.calculated == engine.message.empty(), "a calculation fails exactly when it says why");
   if (!calc.calculated) return;
   check_rows(engine);
-  check_snapshot_out(calc.tissue_out);
+  check_snapshot_out(calc.tissue_out, !snapshot_valid(calc.tissue_in) || !check_snapshot(calc.tissue_in));
   check_report(engine, calc.plan);
 }
 

@@ -3,6 +3,7 @@
 #include "app/store_messages.h"
 #include "settings/log_entry.h"
 #include "settings/save_transaction.h"
+#include "settings/snapshot_checks.h"
 
 namespace brennic {
 namespace {
@@ -27,7 +28,7 @@ SaveResult run_save(const SaveContext& c) {
       save_dive({c.tissue_out, c.settings, c.rate_lines,
                  format_log_entry(dive.surface_interval, dive.level_lines, dive.deco_lines)});
   if (outcome.state_saved) {
-    c.tissue_in = c.tissue_out;
+    c.tissue_in = without_subnormals(c.tissue_out);  // as the file now holds it
   } else {
     // last_dive_elevation belongs to the tissue state still in force.
     c.settings.last_dive_elevation = previous_elevation;

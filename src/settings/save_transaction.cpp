@@ -9,6 +9,7 @@
 #include "settings/posix_io.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
+#include "settings/snapshot_checks.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_location.h"
 #include "settings/write_target.h"
@@ -26,13 +27,14 @@ struct PreparedState {
 };
 
 std::string prepare_state(const DiveRecord& dive, PreparedState& state) {
-  std::string problem = unusable_snapshot_problem(dive.tissue_out);
+  const TissueSnapshot tissue = without_subnormals(dive.tissue_out);
+  std::string problem = unusable_snapshot_problem(tissue);
   if (!problem.empty()) return problem;
   const std::string tissue_path = write_target(store_paths().tissue, problem);
   if (!problem.empty()) return problem;
   state.previous_tissue = read_file_bytes(tissue_path, kMaxRestoredBytes, problem);
   if (!problem.empty()) return "cannot keep the previous tissue file: " + problem;
-  state.tissue = PendingFile::prepare(tissue_path, snapshot_bytes(dive.tissue_out), problem);
+  state.tissue = PendingFile::prepare(tissue_path, snapshot_bytes(tissue), problem);
   if (!problem.empty()) return problem;
   state.settings = prepare_store_edit(
       [&](StoreValues& values) { put_settings(values, dive.settings, dive.rate_lines); }, problem);

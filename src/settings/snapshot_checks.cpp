@@ -17,17 +17,15 @@ std::string flags_text(std::uint8_t flags) {
   return std::string("0x") + kHex[flags >> 4] + kHex[flags & 0xF];
 }
 
-// The values a field may hold: from `lowest` (itself included or not) up to `highest`.
+// The values a field may hold.
 struct Range {
   double lowest;
-  bool lowest_included;
   double highest;
 };
 
-constexpr Range kNotNegative{0.0, true, kMaxSnapshotPressure};
-constexpr Range kPositive{0.0, false, kMaxSnapshotPressure};
-constexpr Range kTension{-kMaxSnapshotPressure, true, kMaxSnapshotPressure};
-constexpr Range kCns{0.0, true, kMaxSnapshotCns};
+constexpr Range kNotNegative{0.0, kMaxSnapshotPressure};
+constexpr Range kTension{-kMaxSnapshotPressure, kMaxSnapshotPressure};
+constexpr Range kCns{0.0, kMaxSnapshotCns};
 
 // The reason a double cannot be used, or nothing.
 std::optional<std::string> value_problem(double value, const Range& range) {
@@ -35,7 +33,6 @@ std::optional<std::string> value_problem(double value, const Range& range) {
   if (std::isinf(value)) return "is infinite (" + number_text(value) + ")";
   if (std::fpclassify(value) == FP_SUBNORMAL) return "is a subnormal number (" + number_text(value) + ")";
   if (value < 0 && range.lowest == 0) return "is negative (" + number_text(value) + ")";
-  if (value == 0 && !range.lowest_included) return "is 0, where only a positive value is possible";
   if (value < range.lowest) return "is " + number_text(value) + ", below " + number_text(range.lowest);
   if (value > range.highest) return "is " + number_text(value) + ", above " + number_text(range.highest);
   return std::nullopt;
@@ -70,8 +67,8 @@ std::string SnapshotProblem::text() const {
 std::optional<SnapshotProblem> check_snapshot(const TissueSnapshot& s) {
   const CarriedArray arrays[] = {
       {"max_gradient", s.max_gradient, kNotNegative}, {"adj_crush_n2", s.adj_crush_n2, kNotNegative},
-      {"adj_crush_he", s.adj_crush_he, kNotNegative}, {"g_init_n2", s.g_init_n2, kPositive},
-      {"g_init_he", s.g_init_he, kPositive},          {"p_n2", s.p_n2, kTension},
+      {"adj_crush_he", s.adj_crush_he, kNotNegative}, {"g_init_n2", s.g_init_n2, kNotNegative},
+      {"g_init_he", s.g_init_he, kNotNegative},          {"p_n2", s.p_n2, kTension},
       {"p_he", s.p_he, kTension}};
   for (const CarriedArray& array : arrays) {
     for (int i = 0; i < kCompartments; ++i) {
@@ -83,6 +80,19 @@ std::optional<SnapshotProblem> check_snapshot(const TissueSnapshot& s) {
     return SnapshotProblem{"cns", 0, *reason + (s.cns > kMaxSnapshotCns ? " %" : "")};
   }
   return flags_problem(s.flags);
+}
+
+TissueSnapshot without_subnormals(const TissueSnapshot& snapshot) {
+  TissueSnapshot stored = snapshot;
+  const auto flush = [](double& value) {
+    if (std::fpclassify(value) == FP_SUBNORMAL) value = 0.0;
+  };
+  for (CompartmentArray* array : {&stored.max_gradient, &stored.adj_crush_n2, &stored.adj_crush_he,
+                                  &stored.g_init_n2, &stored.g_init_he, &stored.p_n2, &stored.p_he}) {
+    for (double& value : *array) flush(value);
+  }
+  flush(stored.cns);
+  return stored;
 }
 
 }  // namespace brennic

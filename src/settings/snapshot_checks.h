@@ -21,19 +21,25 @@ struct SnapshotProblem {
   int compartment = 0;
   std::string reason;
 
-  // "p_n2 of compartment 4 is negative (-1.5)", "cns is 1e+300 %, above 1000 %".
+  // "adj_crush_n2 of compartment 4 is negative (-1.5)", "cns is 1e+300, above 1000 %".
   std::string text() const;
 };
 
 // Checks every value a repetitive dive starts from: each double finite and
-// not subnormal; stop gradients and crushing pressures from 0 up to
-// kMaxSnapshotPressure; initial gradients above 0 (they stand for bubble
-// radii, which are positive); tensions within ±kMaxSnapshotPressure (a
+// not subnormal; stop gradients, initial gradients (they stand for bubble
+// radii; 0 when a "dive" never left the surface) and crushing pressures
+// from 0 up to kMaxSnapshotPressure; tensions within ±kMaxSnapshotPressure (a
 // closed-circuit ascent whose setpoint is above the alveolar pressure loads
 // an empty loop and leaves tensions a little below 0, so 0 cannot be the
 // bound); cns from 0 up to kMaxSnapshotCns; the flags byte with the valid
 // bit, exactly one unit bit and nothing else. The first problem found, in
 // stored order; nothing when the snapshot is usable.
 std::optional<SnapshotProblem> check_snapshot(const TissueSnapshot& snapshot);
+
+// The snapshot as it is stored: a value below the smallest normal double
+// (a tension decayed over a long interval, far below any pressure that
+// matters) becomes 0, so that what is written passes check_snapshot when
+// read back.
+TissueSnapshot without_subnormals(const TissueSnapshot& snapshot);
 
 }  // namespace brennic

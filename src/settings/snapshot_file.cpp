@@ -75,11 +75,12 @@ std::string unusable_snapshot_problem(const TissueSnapshot& snapshot) {
 }
 
 std::string write_snapshot_file(const std::string& path, const TissueSnapshot& snapshot) {
-  std::string problem = unusable_snapshot_problem(snapshot);
+  const TissueSnapshot stored = without_subnormals(snapshot);
+  std::string problem = unusable_snapshot_problem(stored);
   if (!problem.empty()) return problem;
   const std::string target = write_target(path, problem);
   if (!problem.empty()) return problem;
-  return replace_file(target, snapshot_bytes(snapshot));
+  return replace_file(target, snapshot_bytes(stored));
 }
 
 }  // namespace brennic

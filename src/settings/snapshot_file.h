@@ -21,8 +21,8 @@ struct SnapshotFileRead {
 SnapshotFileRead read_snapshot_file(const std::string& path, TissueSnapshot& snapshot);
 
 // Replaces the file at `path`, or the regular file its symbolic links lead
-// to, with the 912 bytes of `snapshot` through a unique temporary file
-// beside it (settings/pending_file.h). Empty on success; otherwise what
+// to, with the 912 bytes of `snapshot` as stored (without_subnormals),
+// through a unique temporary file beside it (settings/pending_file.h). Empty on success; otherwise what
 // failed, the previous file left whole. A folder, device, FIFO or socket is
 // refused, and so is a snapshot that could not be read back.
 std::string write_snapshot_file(const std::string& path, const TissueSnapshot& snapshot);

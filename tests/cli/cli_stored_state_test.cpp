@@ -90,6 +90,24 @@ TEST_F(CliStoredState, AFailedSaveExitsWithStatusFourAndChangesNothing) {
   EXPECT_EQ(stored_files(), before);
 }
 
+TEST_F(CliStoredState, ALogLineThatCannotBeWrittenExitsWithStatusFour) {
+  save_first_dive();
+  QByteArray long_log = file_bytes(path("vpm_log.uni"));
+  while (long_log.size() < 8000) long_log += long_log;
+  write_bytes(path("vpm_log.uni"), long_log);
+  CliOutput run;
+  {
+    const FileSizeLimit limit(static_cast<rlim_t>(long_log.size()) + 30);
+    ASSERT_TRUE(limit.active());
+    run = run_cli_with(joined({"--save", "--si", "0:1:0"}, kDive));
+  }
+  EXPECT_EQ(run.status, kExitNotStored);
+  EXPECT_NE(run.out.find("Save divelog: Tissue loads saved\nLog could not be saved\nProblem: cannot write to "),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(file_bytes(path("vpm_log.uni")), long_log);
+}
+
 TEST_F(CliStoredState, TissueOutTakesOnlyANewOrRegularFile) {
   const CliOutput device = run_cli_with(joined({"--defaults", "--tissue-out", "/dev/null"}, kDive));
   EXPECT_EQ(device.status, kExitUsage);

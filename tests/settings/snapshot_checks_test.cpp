@@ -34,8 +34,8 @@ TEST(SnapshotChecks, EachHostileValueIsRefusedNamingItsField) {
        "g_init_he of compartment 16 is not a number"},
       {"infinite stop gradient", [](TissueSnapshot& s) { s.max_gradient[7] = -kInfinity; },
        "max_gradient of compartment 8 is infinite (-inf)"},
-      {"zero initial gradient", [](TissueSnapshot& s) { s.g_init_n2[2] = 0.0; },
-       "g_init_n2 of compartment 3 is 0, where only a positive value is possible"},
+      {"negative initial gradient", [](TissueSnapshot& s) { s.g_init_n2[2] = -0.5; },
+       "g_init_n2 of compartment 3 is negative (-0.5)"},
       {"negative crushing", [](TissueSnapshot& s) { s.adj_crush_he[9] = -0.25; },
        "adj_crush_he of compartment 10 is negative (-0.25)"},
       {"tension beyond any dive", [](TissueSnapshot& s) { s.p_n2[0] = 1e9; },
@@ -81,6 +81,7 @@ TEST(SnapshotChecks, RealSnapshotsAndTheEdgesOfTheRangesPass) {
     snapshot.p_n2[1] = DBL_MIN;       // the smallest normal double
     snapshot.p_n2[2] = kMaxSnapshotPressure;
     snapshot.g_init_n2[3] = DBL_MIN;
+    snapshot.g_init_he.fill(0.0);     // a "dive" that never left the surface
     snapshot.cns = kMaxSnapshotCns;
     const auto problem = check_snapshot(snapshot);
     EXPECT_FALSE(problem.has_value()) << problem->text();

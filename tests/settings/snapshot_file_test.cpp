@@ -184,6 +184,22 @@ TEST_F(SnapshotFile, ASnapshotThatCouldNotBeReadBackIsNotWritten) {
   EXPECT_EQ(file_bytes(path("out.data")), "previous");
 }
 
+// A tension decayed below the smallest normal double is stored as 0, so
+// the program's own file is never refused when read back.
+TEST_F(SnapshotFile, ValuesDecayedBelowTheNormalRangeAreStoredAsZero) {
+  TissueSnapshot decayed = usable_snapshot(30.0);
+  decayed.p_he[0] = std::numeric_limits<double>::denorm_min();
+  decayed.p_he[1] = -std::numeric_limits<double>::denorm_min();
+  EXPECT_EQ(write_snapshot_file(file("out.data"), decayed), "");
+  TissueSnapshot snapshot;
+  ASSERT_EQ(read(file("out.data"), snapshot).state, SnapshotFileState::loaded);
+  EXPECT_EQ(snapshot.p_he[0], 0.0);
+  EXPECT_EQ(snapshot.p_he[1], 0.0);
+  decayed.p_he[0] = 0.0;
+  decayed.p_he[1] = 0.0;
+  EXPECT_EQ(image_of(snapshot), image_of(decayed)) << "nothing else changes";
+}
+
 TEST_F(SnapshotFile, AnUnrelatedFileBesideTheTargetIsNeverTouched) {
   write_bytes(path("out.data.new"), "someone else's");
   write_bytes(path(".out.data.tmp"), "also someone else's");
