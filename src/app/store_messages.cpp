@@ -33,6 +33,12 @@ MessageBoxText not_stored_notice(const std::string& what, const std::string& pro
   return {what + " could not be saved:\n" + problem + ".", "Not saved", MessageIcon::warning};
 }
 
+MessageBoxText stored_lines_not_converted_notice(const std::string& problem) {
+  return {"The stored plan lines could not be converted to the new depth unit:\n" + problem +
+              ".\nThe page not shown still holds depths in the previous unit: check them before planning.",
+          "Not saved", MessageIcon::warning};
+}
+
 MessageBoxText tissue_refused_notice(const std::string& file, const std::string& problem) {
   return {"The tissue file\n" + file + "\n" + problem +
               ".\n\nThe next plan is calculated as a first dive, with no previous dive, unless you "

@@ -22,6 +22,10 @@ MessageBoxText tissue_refused_notice(const std::string& file, const std::string&
 // settings" or "The plan lines".
 MessageBoxText not_stored_notice(const std::string& what, const std::string& problem);
 
+// The box when the stored lines of the plan pages could not follow a change
+// of the depth unit: they are still in the previous unit.
+MessageBoxText stored_lines_not_converted_notice(const std::string& problem);
+
 // Shown beside the model label while the previous dive is unknown because
 // the tissue file was refused.
 inline constexpr char kPreviousDiveUnknown[] = "previous dive unknown";

@@ -6,27 +6,47 @@ namespace brennic {
 
 namespace {
 
-void describe(CLI::App& app, CliOptions& o) {
+struct InputOption {
+  const CLI::Option* option;
+  CliInputKind kind;
+  const std::vector<std::string>* values;
+};
+using InputOptions = std::vector<InputOption>;
+
+void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
+  const auto input = [&inputs](CLI::Option* option, CliInputKind kind, const std::vector<std::string>& values) {
+    inputs.push_back({option->take_all(), kind, &values});
+  };
   app.add_flag("--ccr", o.ccr, "plan on the closed-circuit page (default: the open-circuit page)");
-  app.add_option("--level", o.levels,
-                 "one level line, e.g. \"150, 20, 18/35\", \"150, 20, 15/30, 1.30\" or "
-                 "\"150, -, 18/35, OC\"; repeatable, kept in order")
-      ->take_all();
-  app.add_option("--deco", o.decos,
-                 "one deco-gas line, e.g. \"50\", \"50/10 21m\", \"100 20ft\"; repeatable, in order")
-      ->take_all();
+  input(app.add_option("--level", o.levels,
+                       "one level line \"depth, time, mix\", e.g. \"150, 20, 18/35\" (time \"-\" for none); "
+                       "with --ccr a fourth part, the setpoint or OC or SCR: \"150, 20, 15/30, 1.30\"; "
+                       "repeatable, kept in order"),
+        CliInputKind::level, o.levels);
+  input(app.add_option("--deco", o.decos,
+                       "one deco-gas line, e.g. \"50\", \"50/10 21m\", \"100 20ft\" (a switch depth in the "
+                       "plan's unit); repeatable, in order"),
+        CliInputKind::deco, o.decos);
   app.add_option("--si", o.si,
-                 "the three surface-interval texts D:H:M (days, hours, minutes); each may be \"-\"");
-  app.add_option("--ascent", o.ascent,
-                 "an ascent rate line \"from-to, rate\"; repeatable; replaces the ascent list")
-      ->take_all();
-  app.add_option("--descent", o.descent,
-                 "a descent rate line \"from-to, rate\"; repeatable; replaces the descent list")
-      ->take_all();
-  app.add_option("--set", o.sets,
-                 "FIELD=VALUE: set one settings field by its name, raw (model=2, conservatism=3, "
-                 "stop_step=3, depth_unit=1, ...)")
-      ->take_all();
+                 "the surface interval D:H:M (days, hours, minutes), each a whole number or \"-\"; a \"-\" "
+                 "beside a number counts as 0, \"-:-:-\" (the default) means no previous dive");
+  input(app.add_option("--ascent", o.ascent,
+                       "an ascent rate line \"from-to, rate\"; repeatable; replaces the ascent list"),
+        CliInputKind::ascent, o.ascent);
+  input(app.add_option("--descent", o.descent,
+                       "a descent rate line \"from-to, rate\"; repeatable; replaces the descent list"),
+        CliInputKind::descent, o.descent);
+  input(app.add_option("--set", o.sets,
+                       "FIELD=VALUE: set one settings field by its name (model=2, conservatism=3, stop_step=3, "
+                       "...), refused outside the field's range; depth_unit=0|1 and volume_unit=0|1 change "
+                       "units as --units does"),
+        CliInputKind::set, o.sets);
+  input(app.add_option("--units", o.units,
+                       "metric (metres, litres) or imperial (feet, cubic feet). Options act in the order "
+                       "given: a change of units converts the settings, rate lines and lines given before "
+                       "it, as the Units page does (and says so); lines given after it are in the new units")
+            ->check(CLI::IsMember({"metric", "imperial"})),
+        CliInputKind::units, o.units);
   app.add_flag("--defaults", o.defaults,
                "start from a fresh install: default settings and rate lines, no saved tissue "
                "state; nothing stored is read or written");
@@ -45,12 +65,26 @@ void describe(CLI::App& app, CliOptions& o) {
       "(what was not stored is printed).");
 }
 
+// CLI11 records one entry per value taken, in command-line order.
+std::vector<CliInput> inputs_in_order(const CLI::App& app, const InputOptions& inputs) {
+  std::vector<CliInput> ordered;
+  std::vector<std::size_t> taken(inputs.size(), 0);
+  for (const CLI::Option* option : app.parse_order()) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      if (inputs[i].option != option || taken[i] >= inputs[i].values->size()) continue;
+      ordered.push_back({inputs[i].kind, (*inputs[i].values)[taken[i]++]});
+    }
+  }
+  return ordered;
+}
+
 }  // namespace
 
 ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& options,
                                std::string& help, std::string& error) {
   CLI::App app{"Brennic decompression planner (VPM, VPM-B, VPM-B/E)", "brennic-cli"};
-  describe(app, options);
+  InputOptions inputs;
+  describe(app, options, inputs);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -60,6 +94,7 @@ ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& op
     error = e.what();
     return ParseOutcome::usage_error;
   }
+  options.inputs = inputs_in_order(app, inputs);
   if (options.defaults && (options.save || options.log)) {
     error = "--defaults reads and writes nothing stored: it cannot be used with --save or --log";
     return ParseOutcome::usage_error;

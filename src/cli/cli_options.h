@@ -5,6 +5,15 @@
 
 namespace brennic {
 
+// One option that gives plan input, in the order of the command line: a
+// change of units converts what was given before it, as the Units page
+// converts what the diver had entered.
+enum class CliInputKind { level, deco, ascent, descent, set, units };
+struct CliInput {
+  CliInputKind kind;
+  std::string text;
+};
+
 // The command line as given, before anything is read or checked against the plan.
 struct CliOptions {
   bool ccr = false;
@@ -14,6 +23,8 @@ struct CliOptions {
   std::vector<std::string> ascent;
   std::vector<std::string> descent;
   std::vector<std::string> sets;
+  std::vector<std::string> units;
+  std::vector<CliInput> inputs;  // the options above that carry plan input, in order
   bool defaults = false;
   std::string tissue_in;
   std::string tissue_out;

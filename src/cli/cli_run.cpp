@@ -2,9 +2,9 @@
 
 #include "app/calc_flow.h"
 #include "app/frame_notices.h"
+#include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
 #include "cli/plan_output.h"
-#include "cli/settings_fields.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
 #include "settings/write_target.h"
@@ -20,6 +20,11 @@ struct Inputs {
   PlanPage page;
 };
 
+// "-" or a whole number.
+bool interval_part(const std::string& text) {
+  return text == "-" || (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos);
+}
+
 // Splits "D:H:M" into the three surface-interval texts.
 bool read_surface_interval(const std::string& text, PlanPage& page) {
   const std::size_t first = text.find(':');
@@ -28,25 +33,7 @@ bool read_surface_interval(const std::string& text, PlanPage& page) {
   page.si_days = text.substr(0, first);
   page.si_hours = text.substr(first + 1, second - first - 1);
   page.si_minutes = text.substr(second + 1);
-  return true;
-}
-
-std::string apply_settings_options(const CliOptions& o, Inputs& in) {
-  for (const std::string& assignment : o.sets) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) return "--set expects FIELD=VALUE, got \"" + assignment + "\"";
-    std::string problem =
-        set_settings_field(in.settings, std::string_view(assignment).substr(0, equals),
-                           std::string_view(assignment).substr(equals + 1));
-    if (!problem.empty()) return problem;
-  }
-  if (o.ascent.size() > kMaxRateLines || o.descent.size() > kMaxRateLines) {
-    return "at most " + std::to_string(kMaxRateLines) + " --ascent and " +
-           std::to_string(kMaxRateLines) + " --descent lines";
-  }
-  if (!o.ascent.empty()) in.rate_lines.ascent_lines = o.ascent;
-  if (!o.descent.empty()) in.rate_lines.descent_lines = o.descent;
-  return {};
+  return interval_part(page.si_days) && interval_part(page.si_hours) && interval_part(page.si_minutes);
 }
 
 // The state before the dive: --tissue-in, else the stored tissue file. A
@@ -75,18 +62,19 @@ std::string check_tissue_out(const CliOptions& o) {
 
 // Settings, rate lines, snapshot and page: from the store unless --defaults.
 // Stored settings that cannot be used are announced as the window does.
-std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::ostream& err) {
+std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::vector<std::string>& notes,
+                          std::ostream& err) {
   if (stored != nullptr && !stored->load_settings(in.settings, in.rate_lines)) {
     err << "brennic-cli: " << settings_missing_notice().text << '\n';
   }
-  std::string problem = apply_settings_options(o, in);
+  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
+  std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (!problem.empty()) return problem;
-  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
-  in.page.level_lines = o.levels;
-  in.page.deco_lines = o.decos;
-  if (!read_surface_interval(o.si, in.page)) return "--si expects D:H:M, got \"" + o.si + "\"";
+  if (!read_surface_interval(o.si, in.page)) {
+    return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
+  }
   return {};
 }
 
@@ -125,11 +113,13 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitSchedule;
   }
   Inputs in;
-  problem = gather_inputs(options, stored.get(), in, err);
+  std::vector<std::string> notes;
+  problem = gather_inputs(options, stored.get(), in, notes, err);
   if (!problem.empty()) {
     err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
     return kExitUsage;
   }
+  for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
 
   CliResult result;
   DecoEngine engine;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <variant>
 
+#include "settings/input_ranges.h"
+
 namespace brennic {
 
 namespace {
@@ -93,32 +95,62 @@ std::string range_text(long long lowest, long long highest) {
   return std::to_string(lowest) + ".." + std::to_string(highest);
 }
 
+const NamedField* field_named(std::string_view name) {
+  for (const NamedField& named : kFields) {
+    if (named.name == name) return &named;
+  }
+  return nullptr;
+}
+
+// A value outside the range the settings screens allow for the field.
+std::string range_problem(const PlannerSettings& settings, std::string_view name, std::string_view text,
+                          double value) {
+  const auto range = settings_field_range(name, settings);
+  if (!range || in_range(value, *range)) return {};
+  return "--set " + std::string(name) + "=" + std::string(text) + ": " + out_of_range_text(name, *range);
+}
+
 }  // namespace
 
 std::string set_settings_field(PlannerSettings& settings, std::string_view name,
                                std::string_view value) {
-  for (const NamedField& named : kFields) {
-    if (named.name != name) continue;
-    const std::string what = "--set " + std::string(name) + ": ";
-    if (const auto* whole = std::get_if<WholeField>(&named.field)) {
-      const auto number = whole_number(value);
-      if (!number || *number < whole->lowest || *number > whole->highest) {
-        return what + "expected a whole number in " + range_text(whole->lowest, whole->highest);
-      }
-      settings.*(whole->member) = static_cast<std::int32_t>(*number);
-      if (name == "depth_unit") settings.metric = *number > 0 ? 1 : 0;
-    } else if (const auto* byte = std::get_if<ByteField>(&named.field)) {
-      const auto number = whole_number(value);
-      if (!number || (*number != 0 && *number != 1)) return what + "expected 0 or 1";
-      settings.*(byte->member) = static_cast<std::uint8_t>(*number);
-    } else {
-      const auto number = decimal_number(value);
-      if (!number) return what + "expected a decimal number";
-      settings.*(std::get<DoubleField>(named.field).member) = *number;
-    }
-    return {};
+  const NamedField* named = field_named(name);
+  if (named == nullptr) return "--set: unknown settings field \"" + std::string(name) + "\"";
+  const std::string what = "--set " + std::string(name) + ": ";
+  if (name == "depth_unit" || name == "metric" || name == "volume_unit") {
+    return what + "a unit is changed with its conversion (change_depth_unit / change_volume_unit)";
   }
-  return "--set: unknown settings field \"" + std::string(name) + "\"";
+  if (const auto* whole = std::get_if<WholeField>(&named->field)) {
+    const auto number = whole_number(value);
+    if (!number || *number < whole->lowest || *number > whole->highest) {
+      return what + "expected a whole number in " + range_text(whole->lowest, whole->highest);
+    }
+    if (std::string problem = range_problem(settings, name, value, static_cast<double>(*number)); !problem.empty()) {
+      return problem;
+    }
+    settings.*(whole->member) = static_cast<std::int32_t>(*number);
+  } else if (const auto* byte = std::get_if<ByteField>(&named->field)) {
+    const auto number = whole_number(value);
+    if (!number || (*number != 0 && *number != 1)) return what + "expected 0 or 1";
+    settings.*(byte->member) = static_cast<std::uint8_t>(*number);
+  } else {
+    const auto number = decimal_number(value);
+    if (!number) return what + "expected a decimal number";
+    if (std::string problem = range_problem(settings, name, value, *number); !problem.empty()) return problem;
+    settings.*(std::get<DoubleField>(named->field).member) = *number;
+  }
+  return {};
+}
+
+std::string settings_field_text(const PlannerSettings& settings, std::string_view name) {
+  const NamedField* named = field_named(name);
+  if (named == nullptr) return {};
+  if (const auto* whole = std::get_if<WholeField>(&named->field)) return std::to_string(settings.*(whole->member));
+  if (const auto* byte = std::get_if<ByteField>(&named->field)) return std::to_string(settings.*(byte->member));
+  const double value = settings.*(std::get<DoubleField>(named->field).member);
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
 }
 
 }  // namespace brennic

@@ -38,7 +38,8 @@ struct PlanFailure {
 bool build_plan(DivePlan& plan, const PlanPage& page, const PlannerSettings& settings,
                 const RateLines& rate_lines, PlanSnapshots snapshots, PlanFailure& failure);
 
-// days × 1440 + hours × 60 + minutes; -1 when any text is empty or holds "-".
+// days × 1440 + hours × 60 + minutes, a part that is "-" or empty counting
+// as 0; -1 (no previous dive) only when all three are "-" or empty.
 int surface_interval_minutes(const PlanPage& page);
 
 // Barometric pressure at an elevation (feet, or metres when metric), in depth units.

@@ -10,18 +10,24 @@
 namespace brennic {
 namespace {
 
-bool interval_given(const std::string& text) { return !text.empty() && text.find('-') == std::string::npos; }
+// "-" (or nothing) in a box: that part of the interval is not given.
+bool part_given(const std::string& text) { return !text.empty() && text != "-"; }
 
-// A whole number read from a box; the boxes hold no "-" here, so it is >= 0.
+// A whole number read from a box; a part not given, or below 0, counts as 0.
 std::int64_t whole_minutes(const std::string& text, std::int64_t minutes_per_unit) {
+  if (!part_given(text)) return 0;
   constexpr double kCap = 1.0e12;  // far beyond any int32 interval, still exact
-  return static_cast<std::int64_t>(std::trunc(std::fmin(parse_decimal(text), kCap))) * minutes_per_unit;
+  const double value = std::fmax(0.0, std::fmin(parse_decimal(text), kCap));
+  return static_cast<std::int64_t>(std::trunc(value)) * minutes_per_unit;
 }
 
 }  // namespace
 
+// A diver who gives any part of the interval has made a previous dive: a
+// part left at "-" beside it is 0, never "no previous dive" (which would
+// plan the dive as if fully desaturated).
 int surface_interval_minutes(const PlanPage& page) {
-  if (!interval_given(page.si_days) || !interval_given(page.si_hours) || !interval_given(page.si_minutes)) {
+  if (!part_given(page.si_days) && !part_given(page.si_hours) && !part_given(page.si_minutes)) {
     return -1;
   }
   const std::int64_t minutes =

@@ -23,8 +23,7 @@ std::string gas_line(const PlanMix& mix, const char* unit) {
 }  // namespace
 
 ReportValues build_report_values(const DecoEngine& engine, const DivePlan& plan) {
-  // The breathing rate tells the unit: a rate in litres is never this small.
-  const char* unit = engine.bottom_rmv < 5.0 ? " cuft." : " ltr.";
+  const char* unit = engine.gas_in_litres ? " ltr." : " cuft.";
   ReportValues values;
   // The CNS the calculation started from: the saved dive's value decayed over
   // the surface interval, or 0 when no valid dive was saved.

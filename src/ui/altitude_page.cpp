@@ -18,11 +18,17 @@ constexpr int kTypedChars = 9;
 AltitudePage::AltitudePage(SettingsContext& context, QWidget* parent)
     : SettingsPage(parent), context_(context) {
   const PlannerSettings& s = context.settings;
-  dive_elevation_ = elevation_box("dive_elevation", s.dive_elevation);
-  hours_at_elevation_ = hours_box("hours_at_elevation", s.hours_at_elevation);
-  ascended_from_ = elevation_box("ascended_from", s.ascended_from);
-  travel_hours_ = hours_box("travel_hours", s.travel_hours);
-  average_elevation_ = elevation_box("average_elevation", s.average_elevation);
+  dive_elevation_ = elevation_box({"dive_elevation", "dive_elevation", "Dive elevation", kTypedChars, 0},
+                                  s.dive_elevation);
+  hours_at_elevation_ = hours_box(
+      {"hours_at_elevation", "hours_at_elevation", "Hours at dive elevation", kTypedChars, 1},
+      s.hours_at_elevation);
+  ascended_from_ =
+      elevation_box({"ascended_from", "ascended_from", "Ascended from", kTypedChars, 0}, s.ascended_from);
+  travel_hours_ =
+      hours_box({"travel_hours", "travel_hours", "Travel time", kTypedChars, 1}, s.travel_hours);
+  average_elevation_ = elevation_box(
+      {"average_elevation", "average_elevation", "Average elevation", kTypedChars, 0}, s.average_elevation);
 
   auto* gauge = new QGroupBox(QStringLiteral("Depth guage calibrated to:"), this);
   auto* sea_level = named_radio(gauge, "sea_level", QStringLiteral("Sea level"), s.gauge_at_elevation == 0);
@@ -34,28 +40,28 @@ AltitudePage::AltitudePage(SettingsContext& context, QWidget* parent)
   gauge_layout->addWidget(elevation);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Dive elevation:"), dive_elevation_);
-  form->addRow(QStringLiteral("Hours at dive elevation:"), hours_at_elevation_);
-  form->addRow(QStringLiteral("Ascended from:"), ascended_from_);
-  form->addRow(QStringLiteral("Travel time (hours):"), travel_hours_);
-  form->addRow(QStringLiteral("Average elevation\nlast 2 weeks:"), average_elevation_);
+  form->addRow(QStringLiteral("Dive elevation:"), dive_elevation_->with_unit());
+  form->addRow(QStringLiteral("Hours at dive elevation:"), hours_at_elevation_->with_unit());
+  form->addRow(QStringLiteral("Ascended from:"), ascended_from_->with_unit());
+  form->addRow(QStringLiteral("Travel time (hours):"), travel_hours_->with_unit());
+  form->addRow(QStringLiteral("Average elevation\nlast 2 weeks:"), average_elevation_->with_unit());
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(gauge);
   layout->addStretch();
 }
 
-QComboBox* AltitudePage::elevation_box(const char* name, std::int32_t value) {
+NumberBox* AltitudePage::elevation_box(const SettingsBoxSpec& spec, std::int32_t value) {
   const Choices choices = context_.settings.metric != 0 ? whole_choices(0, 3000, 200)
                                                          : whole_choices(0, 10000, 500);
-  QComboBox* box = named(choice_box(this, choices, true), name);
+  NumberBox* box = settings_box(this, context_.settings, spec, choices);
   set_box_text(*box, format_int(value));
   return box;
 }
 
-QComboBox* AltitudePage::hours_box(const char* name, double value) {
-  QComboBox* box = named(choice_box(this, whole_choices(0, 336), true), name);
-  set_box_text(*box, format_fixed(value, 0));
+NumberBox* AltitudePage::hours_box(const SettingsBoxSpec& spec, double value) {
+  NumberBox* box = settings_box(this, context_.settings, spec, whole_choices(0, 336));
+  set_box_text(*box, fewest_decimals(value, 0, 1));
   return box;
 }
 

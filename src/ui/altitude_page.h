@@ -16,15 +16,15 @@ class AltitudePage : public SettingsPage {
   void store() override;
 
  private:
-  QComboBox* elevation_box(const char* name, std::int32_t value);
-  QComboBox* hours_box(const char* name, double value);
+  NumberBox* elevation_box(const SettingsBoxSpec& spec, std::int32_t value);
+  NumberBox* hours_box(const SettingsBoxSpec& spec, double value);
 
   SettingsContext& context_;
-  QComboBox* dive_elevation_;
-  QComboBox* hours_at_elevation_;
-  QComboBox* ascended_from_;
-  QComboBox* travel_hours_;
-  QComboBox* average_elevation_;
+  NumberBox* dive_elevation_;
+  NumberBox* hours_at_elevation_;
+  NumberBox* ascended_from_;
+  NumberBox* travel_hours_;
+  NumberBox* average_elevation_;
 };
 
 }  // namespace brennic

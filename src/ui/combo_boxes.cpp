@@ -6,10 +6,8 @@
 
 namespace brennic {
 
-QComboBox* choice_box(QWidget* parent, const Choices& choices, bool editable) {
+QComboBox* choice_box(QWidget* parent, const Choices& choices) {
   auto* box = new QComboBox(parent);
-  box->setEditable(editable);
-  box->setInsertPolicy(QComboBox::NoInsert);
   box->setMaxVisibleItems(12);
   for (const std::string& choice : choices) box->addItem(qt_text(choice));
   return box;

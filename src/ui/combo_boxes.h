@@ -9,8 +9,9 @@ class QWidget;
 
 namespace brennic {
 
-// A drop-down list of choices; an editable one also takes typed text.
-QComboBox* choice_box(QWidget* parent, const Choices& choices, bool editable);
+// A fixed drop-down list of choices (numbers typed by the diver go into a
+// NumberBox).
+QComboBox* choice_box(QWidget* parent, const Choices& choices);
 
 // The box's text, at most max_chars characters of it (the handheld read
 // typed texts into short buffers).

@@ -13,7 +13,7 @@ namespace brennic {
 ConservPage::ConservPage(SettingsContext& context, QWidget* parent)
     : SettingsPage(parent),
       context_(context),
-      conservatism_(named(choice_box(this, whole_choices(0, 5), false), "conservatism")),
+      conservatism_(named(choice_box(this, whole_choices(0, 5)), "conservatism")),
       narcotic_o2_(no_yes_box(this, "narcotic_o2", context.settings.narcotic_o2)) {
   const PlannerSettings& s = context.settings;
   conservatism_->setCurrentIndex(s.conservatism);

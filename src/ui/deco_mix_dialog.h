@@ -5,8 +5,9 @@
 #include <QDialog>
 
 #include "ui/line_list_panel.h"
+#include "ui/number_box.h"
 
-class QComboBox;
+class QLabel;
 
 namespace brennic {
 
@@ -19,15 +20,21 @@ class DecoMixDialog : public QDialog {
 
   std::string line() const;
 
+  // OK: refused, with the reason shown, while a value is outside its range
+  // or O2 and He add up to more than 100 %.
+  void accept() override;
+  QLabel* problem_label() const { return problem_; }
+
   QComboBox* o2_box() const { return o2_; }
   QComboBox* he_box() const { return he_; }
   QComboBox* switch_depth_box() const { return switch_depth_; }
 
  private:
   bool metric_;
-  QComboBox* o2_;
-  QComboBox* he_;
-  QComboBox* switch_depth_;
+  NumberBox* o2_;
+  NumberBox* he_;
+  NumberBox* switch_depth_;
+  QLabel* problem_;
 };
 
 }  // namespace brennic

@@ -34,15 +34,17 @@ DecoStopsPage::DecoStopsPage(SettingsContext& context, QWidget* parent)
     : SettingsPage(parent), context_(context) {
   const PlannerSettings& s = context.settings;
   const bool metric = s.metric != 0;
-  min_stop_ = named(choice_box(this, {"1:00", "0:30", "0:10", "0:01"}, false), "min_stop");
+  min_stop_ = named(choice_box(this, {"1:00", "0:30", "0:10", "0:01"}), "min_stop");
   min_stop_->setCurrentIndex(s.min_stop_index);
-  stop_size_ = depth_box("stop_size", s.stop_step);
-  last_stop_oc_ = depth_box("last_stop_oc", s.last_stop_oc);
-  last_stop_ccr_ = depth_box("last_stop_ccr", s.last_stop_ccr);
-  max_depth_o2_ = depth_box("max_depth_o2", s.max_depth_o2);
-  ppo2_lean_ = ppo2_box("ppo2_lean", s.max_ppo2_lean);
-  ppo2_mid_ = ppo2_box("ppo2_mid", s.max_ppo2_mid);
-  ppo2_rich_ = ppo2_box("ppo2_rich", s.max_ppo2_rich);
+  stop_size_ = depth_box({"stop_size", "stop_step", "Stop size", kTypedChars, 1}, s.stop_step);
+  last_stop_oc_ = depth_box({"last_stop_oc", "last_stop_oc", "Last stop OC", kTypedChars, 1}, s.last_stop_oc);
+  last_stop_ccr_ =
+      depth_box({"last_stop_ccr", "last_stop_ccr", "Last stop CCR", kTypedChars, 1}, s.last_stop_ccr);
+  max_depth_o2_ =
+      depth_box({"max_depth_o2", "max_depth_o2", "Max depth 100% O2", kTypedChars, 1}, s.max_depth_o2);
+  ppo2_lean_ = ppo2_box({"ppo2_lean", "max_ppo2_lean", "Max ppO2 up to 28", kTypedChars, 2}, s.max_ppo2_lean);
+  ppo2_mid_ = ppo2_box({"ppo2_mid", "max_ppo2_mid", "Max ppO2 28...45", kTypedChars, 2}, s.max_ppo2_mid);
+  ppo2_rich_ = ppo2_box({"ppo2_rich", "max_ppo2_rich", "Max ppO2 45...99", kTypedChars, 2}, s.max_ppo2_rich);
   double_step_ = named_check_box(this, "double_step_deep", double_step_label(2 * s.stop_step, metric),
                                  s.double_step_deep);
   half_stop_ = named_check_box(this, "half_stop_deep", half_stop_label(s.min_stop_index), s.half_stop_deep);
@@ -58,30 +60,30 @@ DecoStopsPage::DecoStopsPage(SettingsContext& context, QWidget* parent)
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Min Stop Time:"), min_stop_);
-  form->addRow(QStringLiteral("Stop size:"), stop_size_);
-  form->addRow(QStringLiteral("Last stop OC:"), last_stop_oc_);
-  form->addRow(QStringLiteral("Last stop CCR:"), last_stop_ccr_);
-  form->addRow(QStringLiteral("Max ppO2 up to 28"), ppo2_lean_);
-  form->addRow(QStringLiteral("Max ppO2 28...45"), ppo2_mid_);
-  form->addRow(QStringLiteral("Max ppO2 45...99"), ppo2_rich_);
-  form->addRow(QStringLiteral("Max depth 100% O2:"), max_depth_o2_);
+  form->addRow(QStringLiteral("Stop size:"), stop_size_->with_unit());
+  form->addRow(QStringLiteral("Last stop OC:"), last_stop_oc_->with_unit());
+  form->addRow(QStringLiteral("Last stop CCR:"), last_stop_ccr_->with_unit());
+  form->addRow(QStringLiteral("Max ppO2 up to 28"), ppo2_lean_->with_unit());
+  form->addRow(QStringLiteral("Max ppO2 28...45"), ppo2_mid_->with_unit());
+  form->addRow(QStringLiteral("Max ppO2 45...99"), ppo2_rich_->with_unit());
+  form->addRow(QStringLiteral("Max depth 100% O2:"), max_depth_o2_->with_unit());
   form->addRow(double_step_, half_stop_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addStretch();
 }
 
-QComboBox* DecoStopsPage::depth_box(const char* name, double value) {
+NumberBox* DecoStopsPage::depth_box(const SettingsBoxSpec& spec, double value) {
   const Choices choices = context_.settings.metric != 0 ? summed_choices(3.0, 1.5, 10.0, 1)
                                                          : whole_choices(5, 30, 5);
-  QComboBox* box = named(choice_box(this, choices, true), name);
+  NumberBox* box = settings_box(this, context_.settings, spec, choices);
   set_box_text(*box, whole_or_tenth(value));
   return box;
 }
 
-QComboBox* DecoStopsPage::ppo2_box(const char* name, double value) {
-  QComboBox* box = named(choice_box(this, summed_choices(1.0, 0.1, 1.7, 1, true), true), name);
-  set_box_text(*box, format_fixed(value, 1));
+NumberBox* DecoStopsPage::ppo2_box(const SettingsBoxSpec& spec, double value) {
+  NumberBox* box = settings_box(this, context_.settings, spec, summed_choices(1.0, 0.1, 1.7, 1, true));
+  set_box_text(*box, fewest_decimals(value, 1, 2));
   return box;
 }
 

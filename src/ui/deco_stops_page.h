@@ -17,20 +17,20 @@ class DecoStopsPage : public SettingsPage {
   void store() override;
 
  private:
-  QComboBox* depth_box(const char* name, double value);
-  QComboBox* ppo2_box(const char* name, double value);
+  NumberBox* depth_box(const SettingsBoxSpec& spec, double value);
+  NumberBox* ppo2_box(const SettingsBoxSpec& spec, double value);
   void relabel_double_step();
   void store_positive(const QComboBox& box, double& field) const;
 
   SettingsContext& context_;
   QComboBox* min_stop_;
-  QComboBox* stop_size_;
-  QComboBox* last_stop_oc_;
-  QComboBox* last_stop_ccr_;
-  QComboBox* max_depth_o2_;
-  QComboBox* ppo2_lean_;
-  QComboBox* ppo2_mid_;
-  QComboBox* ppo2_rich_;
+  NumberBox* stop_size_;
+  NumberBox* last_stop_oc_;
+  NumberBox* last_stop_ccr_;
+  NumberBox* max_depth_o2_;
+  NumberBox* ppo2_lean_;
+  NumberBox* ppo2_mid_;
+  NumberBox* ppo2_rich_;
   QCheckBox* double_step_;
   QCheckBox* half_stop_;
 };

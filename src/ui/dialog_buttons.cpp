@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
+
+#include "ui/qt_text.h"
 
 namespace brennic {
 
@@ -13,6 +16,23 @@ QDialogButtonBox* ok_cancel_buttons(QDialog& dialog) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
+}
+
+QLabel* refusal_label(QWidget& dialog) {
+  auto* label = new QLabel(&dialog);
+  label->setObjectName(QStringLiteral("problem"));
+  label->setWordWrap(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  label->setPalette(palette);
+  label->hide();
+  return label;
+}
+
+bool show_problem(QLabel& label, const std::string& problem) {
+  label.setText(qt_text(problem));
+  label.setVisible(!problem.empty());
+  return !problem.empty();
 }
 
 }  // namespace brennic

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +19,7 @@
 #include "ui/handheld_scale.h"
 #include "ui/modal_host.h"
 #include "ui/qt_text.h"
+#include "ui/table_copy.h"
 
 namespace brennic {
 namespace {
@@ -60,7 +64,17 @@ DivePlanScreen::DivePlanScreen(const DecoEngine& engine, const DivePlan& plan,
   add_rows();
   fit_column_widths();
   fit_to_table();
+
+  // Ctrl+C takes the whole schedule, for a slate, a spreadsheet or a mail.
+  auto* copy = new QAction(this);
+  copy->setObjectName(QStringLiteral("copy"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(copy, &QAction::triggered, this, &DivePlanScreen::copy_table);
+  addAction(copy);
 }
+
+void DivePlanScreen::copy_table() const { QGuiApplication::clipboard()->setText(table_as_text(*table_)); }
 
 // Wide enough for every column and tall enough for every row, as far as
 // the screen allows; never smaller than the handheld screen.

@@ -24,6 +24,8 @@ class DivePlanScreen : public QDialog {
 
   QTreeWidget* table() const { return table_; }
   void show_report();
+  // The whole table, headings first, as tab-separated text on the clipboard.
+  void copy_table() const;
   // Desktop pixels per handheld pixel of the column widths.
   double column_scale() const { return column_scale_; }
 

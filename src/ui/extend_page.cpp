@@ -48,7 +48,7 @@ ExtendPage::ExtendPage(SettingsContext& context, QWidget* parent)
 
 // Whole minutes 1..20; a stored value outside them selects nothing.
 QComboBox* ExtendPage::minutes_box(const char* name, double minutes) {
-  QComboBox* box = named(choice_box(this, switch_minutes(), false), name);
+  QComboBox* box = named(choice_box(this, switch_minutes()), name);
   const int index = truncate_to_int(minutes) - 1;
   box->setCurrentIndex(index >= 0 && index < kMostMinutes ? index : -1);
   return box;

@@ -1,13 +1,14 @@
 #include "ui/level_dialog.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/combo_boxes.h"
 #include "ui/dialog_buttons.h"
+#include "ui/number_box.h"
 
 namespace brennic {
 namespace {
@@ -21,38 +22,43 @@ LevelTexts initial_texts(bool metric, bool closed_circuit) {
 
 }  // namespace
 
-LevelDialog::LevelDialog(bool metric, bool closed_circuit, LineMode mode, const std::string& line,
-                         QWidget* parent)
+// Depths in feet are whole numbers in the line, in metres they keep a decimal.
+LevelDialog::LevelDialog(const PlannerSettings& settings, bool closed_circuit, LineMode mode,
+                         const std::string& line, QWidget* parent)
     : QDialog(parent),
-      metric_(metric),
+      metric_(settings.metric != 0),
       closed_circuit_(closed_circuit),
       mode_(mode),
-      depth_(choice_box(this, depth_choices(metric, 165, 500), true)),
-      time_(choice_box(this, whole_choices(0, 360), true)),
-      o2_(choice_box(this, whole_choices(0, 100), true)),
-      he_(choice_box(this, whole_choices(0, 100), true)) {
+      depth_(new NumberBox(this, depth_choices(metric_, 165, 500),
+                           {"Depth", level_depth_range(metric_), kTypedChars, metric_ ? 1 : 0})),
+      time_(new NumberBox(this, whole_choices(0, 360), {"Time", level_time_range(), kTypedChars, 1, true})),
+      o2_(mix_percent_box(this, "O2")),
+      he_(mix_percent_box(this, "He")),
+      problem_(refusal_label(*this)) {
   setWindowTitle(closed_circuit ? QStringLiteral("Depth Time Mix Setpt.")
                                 : QStringLiteral("Depth Time Mix"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Depth"), depth_);
-  form->addRow(QStringLiteral("Time"), time_);
-  form->addRow(QStringLiteral("O2"), o2_);
-  form->addRow(QStringLiteral("He"), he_);
+  form->addRow(QStringLiteral("Depth"), depth_->with_unit());
+  form->addRow(QStringLiteral("Time"), time_->with_unit());
+  form->addRow(QStringLiteral("O2"), o2_->with_unit());
+  form->addRow(QStringLiteral("He"), he_->with_unit());
   if (closed_circuit) {
-    setpoint_ = choice_box(this, hundredth_choices(50, 160, 5), true);
+    setpoint_ = new NumberBox(this, hundredth_choices(50, 160, 5),
+                              {"Setpoint", setpoint_range(settings.setpoint_unit), kTypedChars, 2});
     bailout_ = new QCheckBox(QStringLiteral("OC"), this);
     semi_closed_ = new QCheckBox(QStringLiteral("SCR"), this);
     semi_closed_->hide();  // semi-closed levels are read from lines, not offered
-    form->addRow(QStringLiteral("Setpoint"), setpoint_);
+    form->addRow(QStringLiteral("Setpoint"), setpoint_->with_unit());
     form->addRow(bailout_, semi_closed_);
     connect(bailout_, &QCheckBox::clicked, this, [this] { mark_clicked(semi_closed_); });
     connect(semi_closed_, &QCheckBox::clicked, this, [this] { mark_clicked(bailout_); });
   }
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(problem_);
   layout->addWidget(ok_cancel_buttons(*this));
   show_texts(mode == LineMode::edit ? level_texts_of(line, closed_circuit)
-                                    : initial_texts(metric, closed_circuit));
+                                    : initial_texts(metric_, closed_circuit));
 }
 
 void LevelDialog::show_texts(const LevelTexts& texts) {
@@ -64,13 +70,20 @@ void LevelDialog::show_texts(const LevelTexts& texts) {
   set_box_text(*setpoint_, texts.setpoint);
   bailout_->setChecked(texts.mark == LevelMark::bailout);
   semi_closed_->setChecked(texts.mark == LevelMark::semi_closed);
+  setpoint_->setEnabled(texts.mark == LevelMark::setpoint);
 }
 
 // The two marks exclude each other; a new line with a mark starts its
-// setpoint box at "0.0".
+// setpoint box at "0.0". A marked level has no setpoint to type.
 void LevelDialog::mark_clicked(QCheckBox* other) {
   other->setChecked(false);
   if (mode_ != LineMode::edit) set_box_text(*setpoint_, "0.0");
+  setpoint_->setEnabled(!bailout_->isChecked() && !semi_closed_->isChecked());
+}
+
+void LevelDialog::accept() {
+  if (show_problem(*problem_, mix_entry_problem(*this, *o2_, *he_))) return;
+  QDialog::accept();
 }
 
 std::string LevelDialog::line() const {

@@ -62,6 +62,11 @@ void LineListPanel::append_lines(const std::vector<std::string>& lines) {
   }
 }
 
+void LineListPanel::replace_lines(const std::vector<std::string>& lines) {
+  list_->clear();
+  append_lines(lines);
+}
+
 int LineListPanel::selected_row() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? -1 : list_->row(selected.first());
@@ -88,6 +93,7 @@ void LineListPanel::delete_line() {
   const int row = selected_row();
   if (row < 0) return;
   delete list_->takeItem(row);
+  select_only(nullptr);  // a second Del must not take the next line
 }
 
 void LineListPanel::edit_line(QListWidgetItem* item) {
@@ -108,8 +114,16 @@ void LineListPanel::put_line(LineMode mode, int row, const std::string& line) {
     case LineMode::edit:
       list_->insertItem(row, text);
       delete list_->takeItem(row + 1);
+      select_only(list_->item(row));  // the edited line, not the one below it
       break;
   }
+}
+
+// Removing the current item moves the selection to a neighbour; only the
+// diver's own choice may select a line.
+void LineListPanel::select_only(QListWidgetItem* item) {
+  list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+  if (item == nullptr) list_->clearSelection();
 }
 
 }  // namespace brennic

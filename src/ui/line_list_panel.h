@@ -35,6 +35,8 @@ class LineListPanel : public QWidget {
   std::vector<std::string> lines() const;
   // Appends up to the list's capacity.
   void append_lines(const std::vector<std::string>& lines);
+  // The list holds these lines instead, none selected.
+  void replace_lines(const std::vector<std::string>& lines);
 
   void add_line();
   void insert_line();
@@ -45,6 +47,7 @@ class LineListPanel : public QWidget {
   int selected_row() const;  // -1 when none
   bool refuse_when_full();
   void put_line(LineMode mode, int row, const std::string& line);
+  void select_only(QListWidgetItem* item);
 
   ModalHost& modals_;
   AskLine ask_line_;

@@ -14,6 +14,7 @@
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
+#include "settings/stored_lines_conversion.h"
 #include "settings/tissue_file.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -161,15 +162,31 @@ void MainWindow::show_log() {
 }
 
 void MainWindow::configure() {
+  const std::int32_t depth_unit = settings_.depth_unit;
   SettingsDialog dialog(settings_, rate_lines_, accelerated_notice_shown_, pending_notice_, modals_,
                         this);
   modals_.run_dialog(dialog);
+  if (settings_.depth_unit != depth_unit) convert_plan_lines(settings_.depth_unit);
   post(FrameMessage::refresh_status);
   if (pending_notice_ != 0) post(static_cast<FrameMessage>(pending_notice_));
   pending_notice_ = 0;
 }
 
+// The depths of both pages follow the unit: the page shown and the other
+// page's stored lines. (A unit changed there and back within one visit
+// leaves them as they were.)
+void MainWindow::convert_plan_lines(std::int32_t new_depth_unit) {
+  const DepthDirection direction = new_depth_unit > 0 ? DepthDirection::to_metres : DepthDirection::to_feet;
+  const std::string problem = convert_stored_plan_lines(direction);
+  if (!problem.empty()) show_notice(stored_lines_not_converted_notice(problem));
+  page_->convert_lines(direction);
+}
+
 void MainWindow::calc() {
+  if (const std::string problem = page_->input_problem(); !problem.empty()) {
+    modals_.show_message(this, {problem, "ERROR", MessageIcon::stop});
+    return;
+  }
   page_->commit_start_setpoint();
   const PlanPage page = page_->page();
   CalcHooks hooks;

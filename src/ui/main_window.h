@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow {
   void set_progress(int range, int step);
   void remove_progress_bar();
   void use_start_setpoint(double setpoint);
+  void convert_plan_lines(std::int32_t new_depth_unit);
 
   ModalHost& modals_;
   DecoEngine engine_;

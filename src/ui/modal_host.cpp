@@ -19,11 +19,14 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
 
 }  // namespace
 
-void DesktopModalHost::show_message(QWidget* owner, const MessageBoxText& box) {
-  QMessageBox message(box_icon(box.icon), qt_text(box.caption), qt_text(box.text), QMessageBox::Ok,
-                      owner);
-  message.exec();
+std::unique_ptr<QMessageBox> message_box(QWidget* owner, const MessageBoxText& box) {
+  auto message = std::make_unique<QMessageBox>(box_icon(box.icon), qt_text(box.caption), qt_text(box.text),
+                                               QMessageBox::Ok, owner);
+  message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return message;
 }
+
+void DesktopModalHost::show_message(QWidget* owner, const MessageBoxText& box) { message_box(owner, box)->exec(); }
 
 int DesktopModalHost::run_dialog(QDialog& dialog) { return dialog.exec(); }
 

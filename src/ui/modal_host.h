@@ -2,7 +2,10 @@
 
 #include "app/message_box.h"
 
+#include <memory>
+
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace brennic {
@@ -17,6 +20,10 @@ class ModalHost {
   // Modal; returns the dialog's result (QDialog::Accepted or Rejected).
   virtual int run_dialog(QDialog& dialog) = 0;
 };
+
+// The box as the desktop shows it: its text can be selected and copied
+// (a report, an error message to pass on).
+std::unique_ptr<QMessageBox> message_box(QWidget* owner, const MessageBoxText& box);
 
 // QMessageBox and QDialog::exec.
 class DesktopModalHost : public ModalHost {

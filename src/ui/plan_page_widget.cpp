@@ -8,13 +8,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/interval_text.h"
 #include "plan/decimal_text.h"
 #include "plan/number_text.h"
+#include "settings/plan_line_units.h"
 #include "ui/combo_boxes.h"
 #include "ui/deco_mix_dialog.h"
 #include "ui/level_dialog.h"
 #include "ui/line_list_panel.h"
 #include "ui/modal_host.h"
+#include "ui/number_box.h"
 #include "ui/qt_text.h"
 
 namespace brennic {
@@ -56,9 +59,9 @@ PlanPageWidget::PlanPageWidget(PlanVariant variant, const PlannerSettings& setti
 
 QWidget* PlanPageWidget::interval_row() {
   auto* row = new QWidget(this);
-  days_ = choice_box(row, with_dash(whole_choices(0, 14)), false);
-  hours_ = choice_box(row, with_dash(whole_choices(0, 23)), false);
-  minutes_ = choice_box(row, with_dash(whole_choices(0, 60)), false);
+  days_ = choice_box(row, with_dash(whole_choices(0, 14)));
+  hours_ = choice_box(row, with_dash(whole_choices(0, 23)));
+  minutes_ = choice_box(row, with_dash(whole_choices(0, 60)));
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("SI:"), row));
@@ -69,7 +72,19 @@ QWidget* PlanPageWidget::interval_row() {
   layout->addWidget(minutes_);
   layout->addWidget(new QLabel(QStringLiteral("min"), row));
   layout->addStretch();
+  interval_ = new QLabel(row);
+  interval_->setObjectName(QStringLiteral("interval"));
+  layout->addWidget(interval_);
+  for (QComboBox* box : {days_, hours_, minutes_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, &PlanPageWidget::show_interval);
+  }
+  show_interval();
   return row;
+}
+
+// The interval the next Calc will use, so that a part left at "-" is seen.
+void PlanPageWidget::show_interval() {
+  interval_->setText(qt_text(surface_interval_text(surface_interval_minutes(page()))));
 }
 
 QWidget* PlanPageWidget::mode_row() {
@@ -89,13 +104,15 @@ QWidget* PlanPageWidget::mode_row() {
   layout->addWidget(closed_circuit_);
   layout->addStretch();
   if (closed) {
-    start_setpoint_ = choice_box(row, hundredth_choices(20, 100, 5), true);
+    start_setpoint_ = new NumberBox(row, hundredth_choices(20, 100, 5),
+                                    {"Start Setpoint", settings_field_range("descent_setpoint", settings_).value(),
+                                     kTypedChars, 2});
     set_box_text(*start_setpoint_, format_fixed(settings_.descent_setpoint, 2));
     connect(start_setpoint_, &QComboBox::activated, this, &PlanPageWidget::commit_start_setpoint);
     connect(start_setpoint_->lineEdit(), &QLineEdit::editingFinished, this,
             &PlanPageWidget::commit_start_setpoint);
     layout->addWidget(new QLabel(QStringLiteral("Start Setpoint:"), row));
-    layout->addWidget(start_setpoint_);
+    layout->addWidget(start_setpoint_->with_unit());
     layout->addStretch();
   }
   layout->addWidget(status_);
@@ -103,9 +120,12 @@ QWidget* PlanPageWidget::mode_row() {
 }
 
 void PlanPageWidget::commit_start_setpoint() {
-  if (start_setpoint_ == nullptr) return;
-  const double setpoint = parse_decimal(box_text(*start_setpoint_, kTypedChars));
-  if (setpoint > 0.0) emit start_setpoint_chosen(setpoint);
+  if (start_setpoint_ == nullptr || !start_setpoint_->problem().empty()) return;
+  emit start_setpoint_chosen(parse_decimal(box_text(*start_setpoint_, kTypedChars)));
+}
+
+std::string PlanPageWidget::input_problem() const {
+  return start_setpoint_ != nullptr ? start_setpoint_->problem() : std::string();
 }
 
 PlanPage PlanPageWidget::page() const {
@@ -125,6 +145,14 @@ void PlanPageWidget::append_lines(const std::vector<std::string>& level_lines,
   deco_gases_->append_lines(deco_lines);
 }
 
+void PlanPageWidget::convert_lines(DepthDirection direction) {
+  std::vector<std::string> levels = levels_->lines();
+  std::vector<std::string> decos = deco_gases_->lines();
+  convert_plan_lines(levels, decos, direction);
+  levels_->replace_lines(levels);
+  deco_gases_->replace_lines(decos);
+}
+
 void PlanPageWidget::reset_interval() {
   days_->setCurrentIndex(0);
   hours_->setCurrentIndex(0);
@@ -134,7 +162,7 @@ void PlanPageWidget::reset_interval() {
 void PlanPageWidget::set_status(const QString& text) { status_->setText(text); }
 
 std::optional<std::string> PlanPageWidget::ask_level(LineMode mode, const std::string& line) {
-  LevelDialog dialog(settings_.metric != 0, variant_ == PlanVariant::closed_circuit, mode, line, this);
+  LevelDialog dialog(settings_, variant_ == PlanVariant::closed_circuit, mode, line, this);
   return run_line_dialog(modals_, dialog);
 }
 

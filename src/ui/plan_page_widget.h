@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "plan/plan_builder.h"
+#include "settings/depth_conversion.h"
 #include "ui/line_list_panel.h"
 
 class QComboBox;
@@ -16,6 +17,7 @@ class QRadioButton;
 namespace brennic {
 
 class ModalHost;
+class NumberBox;
 
 // The plan page that fills the main window: the level and deco-gas lists,
 // the surface interval, the OC / CCR switch and the model label; the
@@ -34,6 +36,9 @@ class PlanPageWidget : public QWidget {
   PlanPage page() const;
   void append_lines(const std::vector<std::string>& level_lines,
                     const std::vector<std::string>& deco_lines);
+  // Both lists after a change of the depth unit, converted as the stored
+  // lines are.
+  void convert_lines(DepthDirection direction);
   // Selects "-" in the days, hours and minutes lists.
   void reset_interval();
   void set_status(const QString& text);
@@ -43,13 +48,19 @@ class PlanPageWidget : public QWidget {
   QComboBox* days_box() const { return days_; }
   QComboBox* hours_box() const { return hours_; }
   QComboBox* minutes_box() const { return minutes_; }
-  QComboBox* start_setpoint_box() const { return start_setpoint_; }
+  NumberBox* start_setpoint_box() const { return start_setpoint_; }
   QRadioButton* open_circuit_button() const { return open_circuit_; }
   QRadioButton* closed_circuit_button() const { return closed_circuit_; }
   QLabel* status_label() const { return status_; }
+  // "SI 2:00": the surface interval the next Calc uses.
+  QLabel* interval_label() const { return interval_; }
 
-  // Takes a start setpoint typed but not yet confirmed.
+  // Takes a start setpoint typed but not yet confirmed, when it is within
+  // its range.
   void commit_start_setpoint();
+  // Why the page cannot be calculated as it stands (the start setpoint
+  // outside its range); empty when it can.
+  std::string input_problem() const;
 
  signals:
   // The diver picked the other variant.
@@ -62,6 +73,7 @@ class PlanPageWidget : public QWidget {
   std::optional<std::string> ask_deco_gas(LineMode mode, const std::string& line);
   QWidget* interval_row();
   QWidget* mode_row();
+  void show_interval();
 
   PlanVariant variant_;
   const PlannerSettings& settings_;
@@ -71,10 +83,11 @@ class PlanPageWidget : public QWidget {
   QComboBox* days_ = nullptr;
   QComboBox* hours_ = nullptr;
   QComboBox* minutes_ = nullptr;
-  QComboBox* start_setpoint_ = nullptr;
+  NumberBox* start_setpoint_ = nullptr;
   QRadioButton* open_circuit_ = nullptr;
   QRadioButton* closed_circuit_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* interval_ = nullptr;
 };
 
 }  // namespace brennic

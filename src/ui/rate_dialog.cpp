@@ -1,7 +1,7 @@
 #include "ui/rate_dialog.h"
 
-#include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/combo_boxes.h"
@@ -25,28 +25,44 @@ RateTexts initial_texts(RateDirection direction, bool metric, LineMode mode) {
   return {"0", "500", mode == LineMode::insert ? "30" : "60"};
 }
 
+NumberBox* band_depth_box(QWidget* parent, const char* name, bool metric) {
+  return new NumberBox(parent, depth_choices(metric, 166, 500, 0, 0),
+                       {name, rate_band_depth_range(metric), kDepthChars});
+}
+
 }  // namespace
 
 RateDialog::RateDialog(RateDirection direction, bool metric, LineMode mode, const std::string& line,
                        QWidget* parent)
     : QDialog(parent),
-      from_(choice_box(this, depth_choices(metric, 166, 500, 0, 0), true)),
-      to_(choice_box(this, depth_choices(metric, 166, 500, 0, 0), true)),
-      rate_(choice_box(this, rate_choices(direction, metric), true)) {
+      from_(band_depth_box(this, "From depth", metric)),
+      to_(band_depth_box(this, "To Depth", metric)),
+      rate_(new NumberBox(this, rate_choices(direction, metric),
+                          {"Rate",
+                           direction == RateDirection::ascent ? ascent_rate_range(metric)
+                                                              : descent_rate_range(metric),
+                           kRateChars})),
+      problem_(refusal_label(*this)) {
   setWindowTitle(direction == RateDirection::ascent ? QStringLiteral("Ascent Rates")
                                                     : QStringLiteral("Descent Rates"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("From depth"), from_);
-  form->addRow(QStringLiteral("To Depth"), to_);
-  form->addRow(QStringLiteral("Rate"), rate_);
+  form->addRow(QStringLiteral("From depth"), from_->with_unit());
+  form->addRow(QStringLiteral("To Depth"), to_->with_unit());
+  form->addRow(QStringLiteral("Rate"), rate_->with_unit());
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(problem_);
   layout->addWidget(ok_cancel_buttons(*this));
 
   const RateTexts texts = mode == LineMode::edit ? rate_texts_of(line) : initial_texts(direction, metric, mode);
   set_box_text(*from_, texts.from_depth);
   set_box_text(*to_, texts.to_depth);
   set_box_text(*rate_, texts.rate);
+}
+
+void RateDialog::accept() {
+  if (show_problem(*problem_, first_range_problem(*this))) return;
+  QDialog::accept();
 }
 
 std::string RateDialog::line() const {

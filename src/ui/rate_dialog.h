@@ -5,8 +5,9 @@
 #include <QDialog>
 
 #include "ui/line_list_panel.h"
+#include "ui/number_box.h"
 
-class QComboBox;
+class QLabel;
 
 namespace brennic {
 
@@ -21,17 +22,22 @@ class RateDialog : public QDialog {
              QWidget* parent = nullptr);
 
   // "%s-%s, %s" of the texts, from and to with at most 4 characters, the
-  // rate with at most 3; not checked here (plan assembly rejects bad rates).
+  // rate with at most 3 (the boxes take no more).
   std::string line() const;
+
+  // OK: refused, with the reason shown, while a value is outside its range.
+  void accept() override;
+  QLabel* problem_label() const { return problem_; }
 
   QComboBox* from_box() const { return from_; }
   QComboBox* to_box() const { return to_; }
   QComboBox* rate_box() const { return rate_; }
 
  private:
-  QComboBox* from_;
-  QComboBox* to_;
-  QComboBox* rate_;
+  NumberBox* from_;
+  NumberBox* to_;
+  NumberBox* rate_;
+  QLabel* problem_;
 };
 
 }  // namespace brennic

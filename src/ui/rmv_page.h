@@ -15,11 +15,11 @@ class RmvPage : public SettingsPage {
   void store() override;
 
  private:
-  QComboBox* rmv_box(const char* name, double value);
+  NumberBox* rmv_box(const SettingsBoxSpec& spec, double value);
 
   SettingsContext& context_;
-  QComboBox* bottom_;
-  QComboBox* deco_;
+  NumberBox* bottom_;
+  NumberBox* deco_;
 };
 
 }  // namespace brennic

@@ -1,18 +1,21 @@
 #include "ui/settings_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/store_messages.h"
 #include "settings/settings_store.h"
-#include "ui/modal_host.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
 #include "ui/conserv_page.h"
 #include "ui/deco_stops_page.h"
+#include "ui/dialog_buttons.h"
 #include "ui/extend_page.h"
 #include "ui/handheld_scale.h"
+#include "ui/modal_host.h"
 #include "ui/rates_page.h"
 #include "ui/rmv_page.h"
 #include "ui/units_page.h"
@@ -39,7 +42,14 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
                                const bool& accelerated_notice_shown, int& pending_notice,
                                ModalHost& modals, QWidget* parent)
     : QDialog(parent),
-      context_{settings, rate_lines, accelerated_notice_shown, pending_notice, modals},
+      settings_(settings),
+      rate_lines_(rate_lines),
+      pending_notice_(pending_notice),
+      edited_settings_(settings),
+      edited_rate_lines_(rate_lines),
+      edited_pending_notice_(pending_notice),
+      context_{edited_settings_, edited_rate_lines_, accelerated_notice_shown, edited_pending_notice_,
+               modals},
       tabs_(new QTabBar(this)),
       page_area_(new QVBoxLayout) {
   setWindowTitle(QStringLiteral("Config"));
@@ -48,32 +58,52 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
     tabs_->addTab(QString::fromLatin1(text));
   }
   tabs_->setUsesScrollButtons(false);  // all eight tabs in view
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  QDialogButtonBox* buttons = ok_cancel_buttons(*this);
+  problem_ = refusal_label(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(page_area_, 1);
+  layout->addWidget(problem_);
   layout->addWidget(buttons);
   open_page(0);
-  connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
-    page_->store();
-    delete page_;
-    open_page(tab);
-  });
+  connect(tabs_, &QTabBar::currentChanged, this, &SettingsDialog::change_tab);
   const double scale = handheld_scale(*this);
   resize(scaled(240, scale), scaled(294, scale));
 }
 
 void SettingsDialog::open_page(int tab) {
   page_ = make_page(tab, context_, this);
+  page_tab_ = tab;
   page_area_->addWidget(page_);
 }
 
-void SettingsDialog::done(int result) {
+// A page with a value outside its range keeps the diver on it.
+void SettingsDialog::change_tab(int tab) {
+  if (show_problem(*problem_, first_range_problem(*page_))) {
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(page_tab_);
+    return;
+  }
   page_->store();
-  const std::string problem = save_settings(context_.settings, context_.rate_lines);
+  delete page_;
+  open_page(tab);
+}
+
+void SettingsDialog::done(int result) {
+  if (result == Accepted) {
+    if (show_problem(*problem_, first_range_problem(*page_))) return;
+    commit();
+  }
+  QDialog::done(result);
+}
+
+void SettingsDialog::commit() {
+  page_->store();
+  settings_ = edited_settings_;
+  rate_lines_ = edited_rate_lines_;
+  pending_notice_ = edited_pending_notice_;
+  const std::string problem = save_settings(settings_, rate_lines_);
   if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
-  QDialog::done(result == Rejected ? Accepted : result);
 }
 
 }  // namespace brennic

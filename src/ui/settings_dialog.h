@@ -4,13 +4,18 @@
 
 #include "ui/settings_page.h"
 
+class QLabel;
 class QTabBar;
 class QVBoxLayout;
 
 namespace brennic {
 
-// "Config": eight tabs, one page shown at a time. Leaving a tab stores its
-// page in memory; OK stores the page shown and writes all settings.
+// "Config": eight tabs, one page shown at a time. The pages edit a copy of
+// the settings: leaving a tab stores its page into the copy; OK stores the
+// page shown, hands the copy (and any notice asked for) to the frame and
+// writes all settings; Cancel, Esc or closing the window keep nothing. A
+// page with a value outside its range is neither left nor confirmed: the
+// reason shows above the buttons.
 class SettingsDialog : public QDialog {
   Q_OBJECT
 
@@ -20,18 +25,30 @@ class SettingsDialog : public QDialog {
 
   QTabBar* tabs() const { return tabs_; }
   SettingsPage* page() const { return page_; }
+  // The copy the pages edit, as far as stored so far.
+  const PlannerSettings& edited_settings() const { return edited_settings_; }
+  const RateLines& edited_rate_lines() const { return edited_rate_lines_; }
 
-  // Closing the window by any means keeps what was entered, as OK does:
-  // the dialog has no cancel.
   void done(int result) override;
+  QLabel* problem_label() const { return problem_; }
 
  private:
   void open_page(int tab);
+  void change_tab(int tab);
+  void commit();
 
+  PlannerSettings& settings_;
+  RateLines& rate_lines_;
+  int& pending_notice_;
+  PlannerSettings edited_settings_;
+  RateLines edited_rate_lines_;
+  int edited_pending_notice_;
   SettingsContext context_;
   QTabBar* tabs_;
   QVBoxLayout* page_area_;
   SettingsPage* page_ = nullptr;
+  int page_tab_ = 0;
+  QLabel* problem_ = nullptr;
 };
 
 }  // namespace brennic

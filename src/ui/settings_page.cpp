@@ -14,7 +14,7 @@
 namespace brennic {
 
 QComboBox* no_yes_box(QWidget* parent, const char* name, std::uint8_t value) {
-  QComboBox* box = named(choice_box(parent, {"no", "yes"}, false), name);
+  QComboBox* box = named(choice_box(parent, {"no", "yes"}), name);
   box->setCurrentIndex(value != 0 ? 1 : 0);
   return box;
 }
@@ -31,11 +31,25 @@ QRadioButton* named_radio(QWidget* parent, const char* name, const QString& text
   return button;
 }
 
+NumberBox* settings_box(QWidget* parent, const PlannerSettings& settings, const SettingsBoxSpec& spec,
+                        const Choices& choices) {
+  const NumberRule rule{spec.label, *settings_field_range(spec.field, settings), spec.max_chars, spec.decimals};
+  return named(new NumberBox(parent, choices, rule), spec.name);
+}
+
 double box_number(const QComboBox& box, int max_chars) { return parse_decimal(box_text(box, max_chars)); }
 
 std::string whole_or_tenth(double value) {
   if (value == std::trunc(value)) return format_int(truncate_to_int(value));
   return format_fixed(value, 1);
+}
+
+std::string fewest_decimals(double value, int least, int most) {
+  for (int decimals = least; decimals < most; ++decimals) {
+    const double scale = std::pow(10.0, decimals);
+    if (std::fabs(value * scale - std::round(value * scale)) < 1e-9) return format_fixed(value, decimals);
+  }
+  return format_fixed(value, most);
 }
 
 int selection(const QComboBox& box) { return box.currentIndex(); }

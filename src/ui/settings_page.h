@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "settings/planner_settings.h"
+#include "ui/number_box.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,10 +45,25 @@ W* named(W* widget, const char* name) {
   return widget;
 }
 
+// A number box of one settings field, named `name`; its range and unit come
+// from the field (by its name in PlannerSettings) in the units of `settings`.
+struct SettingsBoxSpec {
+  const char* name;
+  const char* field;
+  const char* label;  // names the field when its value is refused
+  int max_chars;
+  int decimals;
+};
+NumberBox* settings_box(QWidget* parent, const PlannerSettings& settings, const SettingsBoxSpec& spec,
+                        const Choices& choices);
+
 // The number of a box's text, read with at most max_chars characters.
 double box_number(const QComboBox& box, int max_chars);
 // "%li" of a whole value, else "%.1f".
 std::string whole_or_tenth(double value);
+// The value with at least `least` and at most `most` decimals, no more than
+// it has: a box shows 1.45 as typed, so leaving the page stores it as it was.
+std::string fewest_decimals(double value, int least, int most);
 // The choice index, -1 when nothing is selected.
 int selection(const QComboBox& box);
 

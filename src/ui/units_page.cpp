@@ -11,7 +11,7 @@ namespace brennic {
 namespace {
 
 QComboBox* unit_box(QWidget* parent, const char* name, const Choices& choices, std::int32_t value) {
-  QComboBox* box = named(choice_box(parent, choices, false), name);
+  QComboBox* box = named(choice_box(parent, choices), name);
   box->setCurrentIndex(value);
   return box;
 }

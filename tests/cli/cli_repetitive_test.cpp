@@ -49,6 +49,20 @@ TEST_F(Repetitive, SnapshotCarriesTheDiveOverTheSurfaceInterval) {
   EXPECT_GT(total_run_time(second.json()), total_run_time(first.json()));
 }
 
+// "- : 2 : -" was read as no interval at all: a first dive, fully desaturated.
+TEST_F(Repetitive, AnIntervalGivenInHoursAloneIsTwoHours) {
+  ASSERT_EQ(run_cli_with(joined({"--defaults", "--tissue-out", file("first.data")}, kDive)).status, kExitSchedule);
+  const auto second = [this](const char* interval) {
+    return run_cli_with(joined({"--defaults", "--json", "--si", interval, "--tissue-in", file("first.data")}, kDive))
+        .json();
+  };
+  const nlohmann::json hours_alone = second("-:2:-");
+  EXPECT_EQ(hours_alone, second("0:2:0"));
+  const double cns_after_first = snapshot_in(file_bytes(path("first.data"))).cns;
+  EXPECT_EQ(hours_alone["cns_before"].get<double>(), cns_after_first / std::pow(2.0, 120 * 0.011111111111111112));
+  EXPECT_EQ(second("-:-:-")["cns_before"].get<double>(), 0.0) << "three dashes: no previous dive";
+}
+
 // A snapshot named on the command line that cannot be used is refused as a
 // usage error naming the file and what is wrong, never taken for a first dive.
 TEST_F(Repetitive, AnUnusableSnapshotIsRefusedNamingTheFileAndTheField) {

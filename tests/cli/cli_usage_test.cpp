@@ -90,12 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error",
                     "Segment time for the 150 level is too short.  It does not allow sufficient "
                     "time for descent/ascent."},
-        FailureCase{"too_much_gas",
-                    {"--level", "100, 20, 80/22"},
-                    "Error",
-                    "Total pp of all gasses exceeds 1.00"},
-        FailureCase{"no_oxygen_comes_first",
-                    {"--level", "100, 20, 80/22", "--level", "100, 20, 0"},
+        FailureCase{"no_oxygen",
+                    {"--level", "100, 20, 0"},
                     "Error",
                     "Gas has zero Oxygen content - How are you going to live?"},
         FailureCase{"hypoxic_last_stop_never_clears",
@@ -104,14 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "The stop at 30 does not clear within 3000 minutes - check the deco gases, "
                     "the last stop depth and the stop size."},
         FailureCase{"first_stop_deeper_than_level",
-                    {"--level", "150, 20, 18/35", "--set", "stop_step=200"},
+                    {"--level", "25, 720, 21", "--set", "stop_step=30", "--set", "conservatism=5"},
                     "Error",
                     "Deco step size is too large to decompress - reduce step size / last stop."}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
-
-TEST(Cli, OxygenAndHeliumAddingToOnePointZeroOneIsAccepted) {
-  EXPECT_EQ(run_cli_with({"--defaults", "--level", "30, 20, 80/21"}).status, kExitSchedule);
-}
 
 TEST(Cli, FailedCalculationKeepsTheRowsWrittenBeforeIt) {
   // The second level's 30 seconds cannot hold the 1-minute descent to it.

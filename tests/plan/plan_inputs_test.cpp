@@ -28,11 +28,25 @@ TEST(SurfaceInterval, DaysHoursAndMinutes) {
   EXPECT_EQ(surface_interval_minutes(interval("0", "1.9", "0")), 60);
 }
 
-TEST(SurfaceInterval, DashOrEmptyMeansNotGiven) {
-  EXPECT_EQ(surface_interval_minutes(interval("-", "2", "30")), -1);
-  EXPECT_EQ(surface_interval_minutes(interval("1", "-", "30")), -1);
-  EXPECT_EQ(surface_interval_minutes(interval("1", "2", "")), -1);
-  EXPECT_EQ(surface_interval_minutes(interval("1", "2", "3-")), -1);
+// A part left at "-" beside a number is 0: reading it as "no previous dive"
+// would plan a repetitive dive as a fully desaturated first dive.
+TEST(SurfaceInterval, DashBesideANumberCountsAsZero) {
+  EXPECT_EQ(surface_interval_minutes(interval("-", "2", "-")), 120);
+  EXPECT_EQ(surface_interval_minutes(interval("-", "2", "30")), 150);
+  EXPECT_EQ(surface_interval_minutes(interval("1", "-", "30")), 1470);
+  EXPECT_EQ(surface_interval_minutes(interval("1", "2", "")), 1560);
+  EXPECT_EQ(surface_interval_minutes(interval("-", "-", "0")), 0);
+  EXPECT_EQ(surface_interval_minutes(interval("-", "-", "45")), 45);
+}
+
+TEST(SurfaceInterval, OnlyThreeDashesMeanNoPreviousDive) {
+  EXPECT_EQ(surface_interval_minutes(interval("-", "-", "-")), -1);
+  EXPECT_EQ(surface_interval_minutes(interval("", "", "")), -1);
+  EXPECT_EQ(surface_interval_minutes(interval("-", "", "-")), -1);
+}
+
+TEST(SurfaceInterval, NegativeTextsCountAsZero) {
+  EXPECT_EQ(surface_interval_minutes(interval("-5", "2", "-")), 120);
 }
 
 TEST(SurfaceInterval, HugeTextsStopAtTheIntLimit) {
@@ -46,6 +60,9 @@ TEST(SurfaceInterval, PlanGetsTwoWeeksWhenNotGiven) {
   input.page = interval("1", "2", "30");
   input.page.level_lines = {"150, 20, 18/35"};
   EXPECT_EQ(test::build(input)->plan->surface_interval, 1590);
+  input.page = interval("-", "2", "-");
+  input.page.level_lines = {"150, 20, 18/35"};
+  EXPECT_EQ(test::build(input)->plan->surface_interval, 120);
 }
 
 TEST(SurfacePressure, SeaLevelIsOneAtmosphere) {

@@ -24,17 +24,20 @@ TEST(ReportValues, GasLinesForTheMixesBreathedInTableOrder) {
   EXPECT_EQ(v.gas_used_text, "21/35 = 2345 cuft.\n50 = 412 cuft.\n58 = 10 cuft.\n");
 }
 
-TEST(ReportValues, VolumeUnitFromTheBreathingRate) {
+// The volume setting names the unit; guessed from the breathing rate, a
+// small rate in litres (4 l/min) was printed as cubic feet.
+TEST(ReportValues, VolumeUnitFromTheVolumeSetting) {
   struct Case {
     double rmv;
+    bool litres;
     const char* line;
   };
-  for (const Case c : {Case{0.7, "32 = 100 cuft.\n"}, Case{20.0, "32 = 100 ltr.\n"},
-                       Case{4.9, "32 = 100 cuft.\n"}, Case{5.0, "32 = 100 ltr.\n"}}) {
+  for (const Case c : {Case{0.7, false, "32 = 100 cuft.\n"}, Case{20.0, true, "32 = 100 ltr.\n"},
+                       Case{4.0, true, "32 = 100 ltr.\n"}, Case{5.0, false, "32 = 100 cuft.\n"}}) {
     DivePlan plan = plan_with_gas({{0.32, 0.0, 0.68, 100.0}});
     DecoEngine e;
     e.bottom_rmv = c.rmv;
-    e.gas_in_litres = true;  // not what decides the text
+    e.gas_in_litres = c.litres;
     EXPECT_EQ(build_report_values(e, plan).gas_used_text, c.line) << c.rmv;
   }
 }

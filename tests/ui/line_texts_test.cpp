@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/interval_text.h"
 #include "app/status_text.h"
 #include "ui/line_texts.h"
 #include "ui/log_lines.h"
@@ -90,6 +91,15 @@ TEST(StatusText, ModelAndConservatism) {
   EXPECT_EQ(status_text(settings), "VPM +0");
   settings.model = 7;
   EXPECT_EQ(status_text(settings), "VPM +0");
+}
+
+TEST(IntervalText, HoursAndMinutesWithDaysOnlyWhenThereAreAny) {
+  EXPECT_EQ(surface_interval_text(-1), "SI none - first dive");
+  EXPECT_EQ(surface_interval_text(0), "SI 0:00");
+  EXPECT_EQ(surface_interval_text(120), "SI 2:00");
+  EXPECT_EQ(surface_interval_text(65), "SI 1:05");
+  EXPECT_EQ(surface_interval_text(1590), "SI 1d 2:30");
+  EXPECT_EQ(surface_interval_text(14 * 1440 + 23 * 60 + 60), "SI 15d 0:00");
 }
 
 TEST(LogLines, WholeLinesInFileOrderWithoutTheUnfinishedLast) {

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include "app/frame_notices.h"
@@ -15,10 +16,13 @@
 #include "settings/dive_log.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "support/read_only_folder.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/main_window.h"
+#include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
+#include "ui/settings_dialog.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -236,6 +240,37 @@ TEST_F(MainWindowTest, FailedTissueWriteWarnsAndStillOpensTheLog) {
   EXPECT_FALSE(snapshot_valid(window->tissue_in()));
 }
 
+// A unit change the store cannot follow is said, never left for the other
+// page to be read in the wrong unit without a word.
+TEST_F(MainWindowTest, StoredLinesThatCannotFollowAUnitChangeAreReported) {
+  store_previous_run({"200, 25, 18/45"}, {});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
+  start();
+  modals.then([](QDialog& dialog) {
+    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+    settings.tabs()->setCurrentIndex(6);
+    auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
+    depth->setCurrentIndex(depth->findText(QStringLiteral("meters")));
+    settings.accept();
+    return QDialog::Accepted;
+  });
+  {
+    const testing::ReadOnlyFolder read_only(path(QString()).toStdString());
+    ASSERT_TRUE(read_only.active());
+    command("Config");
+  }
+  ASSERT_EQ(modals.messages.size(), 2u);
+  EXPECT_EQ(modals.messages[0].text.rfind("The settings could not be saved:\n", 0), 0u) << modals.messages[0].text;
+  EXPECT_EQ(modals.messages[1].text.rfind("The stored plan lines could not be converted to the new depth unit:\n", 0),
+            0u)
+      << modals.messages[1].text;
+  EXPECT_EQ(modals.messages[1].caption, "Not saved");
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(PlanVariant::closed_circuit, levels, decos);
+  EXPECT_EQ(levels, std::vector<std::string>{"150, 20, 15/30, 1.30"});
+}
+
 // The log describes the dive that was calculated, whatever was edited since.
 TEST_F(MainWindowTest, SaveAfterAnEditLogsTheCalculatedLines) {
   store_previous_run({"150, 20, 18/35"}, {"50"});
@@ -297,6 +332,51 @@ TEST_F(MainWindowTest, PageSwitchKeepsEachVariantsLinesAndResetsTheInterval) {
   EXPECT_EQ(page()->days_box()->currentText(), "-");
 }
 
+// A 200 ft plan must not become a 200 m plan, nor "50 70ft" a switch at 21 ft.
+TEST_F(MainWindowTest, UnitChangeConvertsTheLinesOfBothPages) {
+  store_previous_run({"200, 25, 18/45"}, {"50 70ft", "100"});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {"50 70ft"});
+  start();
+  const auto choose_units = [this](std::vector<const char*> depth_units) {
+    modals.then([depth_units](QDialog& dialog) {
+      auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+      for (const char* unit : depth_units) {
+        settings.tabs()->setCurrentIndex(6);
+        auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
+        depth->setCurrentIndex(depth->findText(QString::fromLatin1(unit)));
+        settings.tabs()->setCurrentIndex(0);
+      }
+      settings.accept();
+      return QDialog::Accepted;
+    });
+    command("Config");
+  };
+  choose_units({"meters", "feet"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"200, 25, 18/45"})
+      << "there and back in one visit leaves the lines";
+
+  choose_units({"meters"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"61, 25, 18/45"});
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), (std::vector<std::string>{"50 21m", "100"}));
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(PlanVariant::closed_circuit, levels, decos);
+  EXPECT_EQ(levels, std::vector<std::string>{"46, 20, 15/30, 1.30"});
+  EXPECT_EQ(decos, std::vector<std::string>{"50 21m"});
+
+  modals.then([](QDialog&) { return QDialog::Accepted; });
+  command("Calc");
+  ASSERT_GE(window->engine().row_count, 2);
+  EXPECT_EQ(window->engine().rows[1].label, "Lvl");
+  EXPECT_EQ(window->engine().rows[1].depth_text, "61");
+
+  choose_units({"feet"});
+  EXPECT_EQ(texts_of(page()->levels()->list()), std::vector<std::string>{"201, 25, 18/45"})
+      << "a level is never made shallower";
+  EXPECT_EQ(texts_of(page()->deco_gases()->list()), (std::vector<std::string>{"50 68ft", "100"}))
+      << "nor a switch deeper";
+}
+
 TEST_F(MainWindowTest, ClosedCircuitCalcHeadsTheTableForTheDiluent) {
   save_settings(PlannerSettings{}, RateLines{});
   save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
@@ -317,7 +397,7 @@ TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
   start();
   page()->closed_circuit_button()->click();
   settle();
-  QComboBox* setpoint = page()->start_setpoint_box();
+  NumberBox* setpoint = page()->start_setpoint_box();
   ASSERT_NE(setpoint, nullptr);
   EXPECT_EQ(setpoint->currentText(), "0.70");
   setpoint->setEditText(QStringLiteral("0.90"));
@@ -328,9 +408,13 @@ TEST_F(MainWindowTest, StartSetpointSetsAndKeepsTheDescentSetpoint) {
   ASSERT_TRUE(load_settings(stored, lines));
   EXPECT_EQ(stored.descent_setpoint, 0.9);
 
+  modals.messages.clear();
   setpoint->setEditText(QStringLiteral("0"));
   command("Calc");
   EXPECT_EQ(window->settings().descent_setpoint, 0.9) << "a setpoint of 0 is not taken";
+  ASSERT_EQ(modals.messages.size(), 1u) << "nor is the plan calculated without it";
+  EXPECT_EQ(modals.messages[0].caption, "ERROR");
+  EXPECT_EQ(modals.messages[0].text, "Start Setpoint must be between 0.1 and 1.6 bar.");
 }
 
 TEST_F(MainWindowTest, QuitKeepsTheCurrentPagesLines) {

@@ -4,12 +4,14 @@
 
 #include "ui/deco_mix_dialog.h"
 #include "ui/level_dialog.h"
+#include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
 #include "ui_test_support.h"
 
 namespace brennic {
 namespace {
 
+using testing::key_in;
 using testing::panel_button;
 using testing::select_row;
 using testing::texts_of;
@@ -35,6 +37,11 @@ class PlanPageTest : public testing::UiTest {
       if (fill) fill(dynamic_cast<Dialog&>(dialog));
       return QDialog::Accepted;
     });
+  }
+
+  void click(const LineListPanel* panel, int row) {
+    QListWidget* list = panel->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
 
   void double_click(const LineListPanel* panel, int row) {
@@ -94,6 +101,140 @@ TEST_F(PlanPageTest, AddingLevelsNormalisesTheTypedTexts) {
   EXPECT_EQ(texts_of(page->levels()->list()), Lines{"45.7, 20.5, 18/35"});
 }
 
+// Typing never completes to a list entry: "10" in the metric Depth box was
+// 102 m, "45", Enter, Enter in feet added "450, 20, 18/35".
+TEST_F(PlanPageTest, TypedDepthsAreTakenAsTypedWithEnterAsOk) {
+  const std::pair<bool, const char*> cases[] = {{true, "10, 20, 18/35"}, {false, "45, 20, 18/35"}};
+  for (const auto& [metric, expected] : cases) {
+    open(PlanVariant::open_circuit, metric);
+    modals.then([metric](QDialog& dialog) {
+      auto& d = dynamic_cast<LevelDialog&>(dialog);
+      key_in(d.depth_box(), metric ? "10" : "45");
+      EXPECT_EQ(d.depth_box()->currentText(), metric ? "10" : "45");
+      QTest::keyClick(d.depth_box()->lineEdit(), Qt::Key_Return);
+      QTest::keyClick(d.depth_box()->lineEdit(), Qt::Key_Return);
+      return d.result();
+    });
+    panel_button(page->levels(), "add")->click();
+    EXPECT_EQ(texts_of(page->levels()->list()), Lines{expected}) << metric;
+  }
+}
+
+TEST_F(PlanPageTest, NumberBoxesTakeDigitsOnlyAndNoMoreThanTheyRead) {
+  open(PlanVariant::open_circuit, true);
+  modals.then([](QDialog& dialog) {
+    auto& d = dynamic_cast<LevelDialog&>(dialog);
+    key_in(d.depth_box(), "6O");
+    EXPECT_EQ(d.depth_box()->currentText(), "6") << "no letters";
+    key_in(d.depth_box(), "45.75");
+    EXPECT_EQ(d.depth_box()->currentText(), "45.7") << "metric depths keep one decimal";
+    key_in(d.depth_box(), "45,5");
+    EXPECT_EQ(d.depth_box()->currentText(), "455") << "a comma would split the line";
+    key_in(d.time_box(), "-");
+    EXPECT_EQ(d.time_box()->currentText(), "-") << "a level without time";
+    key_in(d.o2_box(), "-5");
+    EXPECT_EQ(d.o2_box()->currentText(), "5");
+    key_in(d.he_box(), "123456789");
+    EXPECT_EQ(d.he_box()->currentText(), "1234567") << "the box reads seven characters";
+    return QDialog::Rejected;
+  });
+  panel_button(page->levels(), "add")->click();
+
+  open(PlanVariant::open_circuit, false);
+  modals.then([](QDialog& dialog) {
+    auto& d = dynamic_cast<LevelDialog&>(dialog);
+    key_in(d.depth_box(), "45.7");
+    EXPECT_EQ(d.depth_box()->currentText(), "457") << "feet are whole numbers in the line";
+    return QDialog::Rejected;
+  });
+  panel_button(page->levels(), "add")->click();
+}
+
+TEST_F(PlanPageTest, EveryNumberNamesItsUnit) {
+  settings.setpoint_unit = 1;
+  open(PlanVariant::closed_circuit, true);
+  modals.then([](QDialog& dialog) {
+    auto& d = dynamic_cast<LevelDialog&>(dialog);
+    const auto unit = [](QComboBox* box) { return dynamic_cast<NumberBox*>(box)->unit_label()->text(); };
+    EXPECT_EQ(unit(d.depth_box()), "m");
+    EXPECT_EQ(unit(d.time_box()), "min");
+    EXPECT_EQ(unit(d.o2_box()), "%");
+    EXPECT_EQ(unit(d.setpoint_box()), "atm");
+    return QDialog::Rejected;
+  });
+  panel_button(page->levels(), "add")->click();
+  open(PlanVariant::open_circuit, false);
+  modals.then([](QDialog& dialog) {
+    auto& d = dynamic_cast<DecoMixDialog&>(dialog);
+    EXPECT_EQ(dynamic_cast<NumberBox*>(d.switch_depth_box())->unit_label()->text(), "ft");
+    return QDialog::Rejected;
+  });
+  panel_button(page->deco_gases(), "add")->click();
+}
+
+// A value outside its range turns red with the range beside it, and OK is
+// refused with a message naming the field and the range.
+TEST_F(PlanPageTest, OkRefusesAValueOutsideItsRange) {
+  open(PlanVariant::open_circuit);
+  modals.then([](QDialog& dialog) {
+    auto& d = dynamic_cast<LevelDialog&>(dialog);
+    d.show();
+    key_in(d.depth_box(), "1500");
+    QLabel* unit = dynamic_cast<NumberBox*>(d.depth_box())->unit_label();
+    EXPECT_EQ(unit->text(), "ft (1 to 1150)");
+    EXPECT_EQ(unit->palette().color(QPalette::WindowText), QColor(Qt::red));
+    d.accept();
+    EXPECT_TRUE(d.isVisible()) << "OK refused";
+    EXPECT_EQ(d.problem_label()->text(), "Depth must be between 1 and 1150 ft.");
+    EXPECT_EQ(d.depth_box()->lineEdit()->selectedText(), "1500") << "the refused value is marked";
+
+    key_in(d.depth_box(), "150");
+    EXPECT_EQ(unit->text(), "ft");
+    key_in(d.o2_box(), "80");
+    key_in(d.he_box(), "21");
+    d.accept();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.problem_label()->text(), "O2 + He must not be more than 100 %.");
+    key_in(d.he_box(), "20");
+    d.accept();
+    EXPECT_FALSE(d.isVisible());
+    return d.result();
+  });
+  panel_button(page->levels(), "add")->click();
+  EXPECT_EQ(texts_of(page->levels()->list()), Lines{"150, 20, 80/20"});
+
+  modals.then([](QDialog& dialog) {
+    auto& d = dynamic_cast<DecoMixDialog&>(dialog);
+    key_in(d.switch_depth_box(), "0");
+    d.accept();
+    EXPECT_EQ(d.problem_label()->text(), "Switch depth must be between 1 and 1150 ft.");
+    key_in(d.switch_depth_box(), "");
+    d.accept();
+    EXPECT_TRUE(d.problem_label()->isHidden()) << "no switch depth is no value to refuse";
+    return d.result();
+  });
+  panel_button(page->deco_gases(), "add")->click();
+  EXPECT_EQ(texts_of(page->deco_gases()->list()), Lines{"50"});
+}
+
+TEST_F(PlanPageTest, AMarkedClosedCircuitLevelHasNoSetpointToRefuse) {
+  open(PlanVariant::closed_circuit);
+  answer_ok<LevelDialog>([](LevelDialog& d) {
+    d.bailout_box()->click();
+    EXPECT_FALSE(d.setpoint_box()->isEnabled());
+    EXPECT_EQ(d.setpoint_box()->currentText(), "0.0");
+    d.accept();
+    EXPECT_TRUE(d.problem_label()->isHidden());
+    d.bailout_box()->click();
+    EXPECT_TRUE(d.setpoint_box()->isEnabled());
+    d.accept();
+    EXPECT_EQ(d.problem_label()->text(), "Setpoint must be between 0.1 and 1.6 bar.");
+    d.bailout_box()->click();
+  });
+  panel_button(page->levels(), "add")->click();
+  EXPECT_EQ(texts_of(page->levels()->list()), Lines{"150, 20, 15/30, OC"});
+}
+
 TEST_F(PlanPageTest, InsertGoesBeforeTheSelectionOrAtTheEnd) {
   open(PlanVariant::open_circuit);
   page->append_lines({"150, 20, 18/35", "100, 10, 18/35"}, {});
@@ -142,6 +283,38 @@ TEST_F(PlanPageTest, DeleteTakesOnlyTheSelectedLine) {
   panel_button(page->deco_gases(), "del")->click();
   EXPECT_EQ(texts_of(page->deco_gases()->list()), Lines{"100"});
   EXPECT_EQ(page->levels()->list()->count(), 2);
+}
+
+TEST_F(PlanPageTest, DelDelRemovesOneLineAndThenNothing) {
+  open(PlanVariant::open_circuit);
+  page->append_lines({"150, 20, 18/35", "120, 10, 18/35", "100, 10, 18/35"}, {"21/35", "50", "100"});
+  for (const LineListPanel* panel : {page->levels(), page->deco_gases()}) {
+    click(panel, 1);
+    panel_button(panel, "del")->click();
+    panel_button(panel, "del")->click();
+    EXPECT_EQ(panel->list()->count(), 2);
+    EXPECT_TRUE(panel->list()->selectedItems().isEmpty());
+  }
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "100, 10, 18/35"}));
+  EXPECT_EQ(texts_of(page->deco_gases()->list()), (Lines{"21/35", "100"}));
+
+  answer_ok<LevelDialog>([](LevelDialog& d) { type_into(d.depth_box(), "60"); });
+  panel_button(page->levels(), "ins")->click();
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "100, 10, 18/35", "60, 20, 18/35"}))
+      << "after a Del nothing is selected: Ins goes at the end";
+}
+
+TEST_F(PlanPageTest, AfterAnEditTheEditedLineStaysTheOnlySelection) {
+  open(PlanVariant::open_circuit);
+  page->append_lines({"150, 20, 18/35", "120, 10, 18/35", "100, 10, 18/35"}, {});
+  answer_ok<LevelDialog>([](LevelDialog& d) { type_into(d.time_box(), "15"); });
+  double_click(page->levels(), 1);
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "120, 15, 18/35", "100, 10, 18/35"}));
+  const QList<QListWidgetItem*> selected = page->levels()->list()->selectedItems();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0]->text(), "120, 15, 18/35");
+  panel_button(page->levels(), "del")->click();
+  EXPECT_EQ(texts_of(page->levels()->list()), (Lines{"150, 20, 18/35", "100, 10, 18/35"}));
 }
 
 TEST_F(PlanPageTest, AnEleventhLineIsRefusedBeforeAnythingIsTyped) {
@@ -238,8 +411,19 @@ TEST_F(PlanPageTest, PageReportsItsLinesAndInterval) {
   EXPECT_EQ(read.level_lines, Lines{"150, 20, 15/30, 1.30"});
   EXPECT_EQ(read.deco_lines, Lines{"50"});
   EXPECT_EQ(surface_interval_minutes(read), 1 * 1440 + 2 * 60 + 30);
+  EXPECT_EQ(page->interval_label()->text(), "SI 1d 2:30");
   page->reset_interval();
   EXPECT_EQ(surface_interval_minutes(page->page()), -1);
+  EXPECT_EQ(page->interval_label()->text(), "SI none - first dive");
+}
+
+TEST_F(PlanPageTest, AnIntervalGivenInHoursAloneIsShownAndUsed) {
+  open(PlanVariant::open_circuit);
+  EXPECT_EQ(page->interval_label()->text(), "SI none - first dive");
+  page->hours_box()->setCurrentIndex(page->hours_box()->findText("2"));
+  EXPECT_EQ(page->page().si_days, "-");
+  EXPECT_EQ(surface_interval_minutes(page->page()), 120);
+  EXPECT_EQ(page->interval_label()->text(), "SI 2:00");
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <cmath>
 
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "engine/deco_engine.h"
 #include "settings/dive_log.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
+#include "ui/modal_host.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -76,6 +82,46 @@ TEST_F(DivePlanScreenTest, EveryRowInOrderWithTheMixCleanedAndNothingCutOff) {
   const QFontMetrics metrics = table->fontMetrics();
   EXPECT_GT(table->columnWidth(3), metrics.horizontalAdvance(table->topLevelItem(0)->text(3)));
   EXPECT_GT(table->columnWidth(4), table->columnWidth(1)) << "the proportions stay";
+}
+
+// Ctrl+C anywhere on the screen takes the whole table, not the one cell the
+// list itself would copy.
+TEST_F(DivePlanScreenTest, CtrlCCopiesTheWholeTableAsTabSeparatedText) {
+  add_row("Lvl", "150", "18/35");
+  add_row("Stp", "20", "50/0");
+  DivePlanScreen screen(engine, plan, settings, modals);
+  screen.show();
+  QApplication::setActiveWindow(&screen);
+  QTreeWidget* table = screen.table();
+  table->setFocus();
+  table->setCurrentItem(table->topLevelItem(1));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "\tft.\tStop\tRun\tMix\tppO2\tEND\tft.\n"
+            "Lvl\t150\t1\t25\t18/35\t1.40\t100\t150\n"
+            "Stp\t20\t1\t25\t50\t1.40\t100\t20\n");
+
+  QGuiApplication::clipboard()->clear();
+  QPushButton* report = screen.findChild<QPushButton*>(QStringLiteral("report"));
+  report->setFocus();
+  QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("\tft.\tStop")) << "from the buttons too";
+}
+
+TEST_F(DivePlanScreenTest, TheReportTextCanBeSelectedAndCopied) {
+  const auto box = message_box(nullptr, {"CNS before dive: 0.0\nCNS after dive: 42.8", "Report",
+                                         MessageIcon::information});
+  box->show();
+  QApplication::setActiveWindow(box.get());
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+  EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+  label->setFocus();
+  QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "CNS before dive: 0.0\nCNS after dive: 42.8");
 }
 
 TEST_F(DivePlanScreenTest, AnEngineWithoutRowsGivesAnEmptyTable) {

@@ -7,6 +7,7 @@
 #include "settings/dive_log.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "ui/level_dialog.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/rates_page.h"
@@ -68,6 +69,14 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
 
   picture_next("level_dialog");
   panel_button(window->page()->levels(), "add")->click();
+  modals.then([this](QDialog& dialog) {
+    auto& level = dynamic_cast<LevelDialog&>(dialog);
+    level.depth_box()->setEditText(QStringLiteral("1500"));
+    level.accept();
+    picture(level, "level_dialog_refused");
+    return QDialog::Rejected;
+  });
+  panel_button(window->page()->levels(), "add")->click();
   picture_next("deco_mix_dialog");
   panel_button(window->page()->deco_gases(), "add")->click();
 
@@ -105,7 +114,7 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   picture_next("closed_circuit_level_dialog");
   panel_button(window->page()->levels(), "add")->click();
 
-  EXPECT_EQ(pictures.size(), 17u);
+  EXPECT_EQ(pictures.size(), 18u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
 }
 

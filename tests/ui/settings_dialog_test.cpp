@@ -1,13 +1,17 @@
+#include <functional>
 #include <memory>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "app/frame_notices.h"
 #include "settings/settings_store.h"
+#include "settings/unit_change.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/rate_dialog.h"
@@ -48,6 +52,8 @@ class SettingsDialogTest : public testing::UiTest {
     box->setCurrentIndex(box->findText(QString::fromLatin1(text)));
     settle();
   }
+  const PlannerSettings& edited() const { return dialog->edited_settings(); }
+  const RateLines& edited_lines() const { return dialog->edited_rate_lines(); }
   static PlannerSettings stored() {
     PlannerSettings stored;
     RateLines lines;
@@ -74,11 +80,11 @@ TEST_F(SettingsDialogTest, EightTabsStoreOnLeavingAndWriteOnOk) {
   choose("conservatism", "4");
   choose("narcotic_o2", "yes");
   control<QRadioButton>("vpm_b_e")->click();
-  EXPECT_EQ(settings.model, 2) << "the model is taken at once";
+  EXPECT_EQ(edited().model, 2) << "the model is taken at once";
 
   go_to(kDecoStops);
-  EXPECT_EQ(settings.conservatism, 4);
-  EXPECT_EQ(settings.narcotic_o2, 1);
+  EXPECT_EQ(edited().conservatism, 4);
+  EXPECT_EQ(edited().narcotic_o2, 1);
   PlannerSettings untouched;
   RateLines lines;
   EXPECT_FALSE(load_settings(untouched, lines)) << "a tab change writes nothing";
@@ -92,12 +98,36 @@ TEST_F(SettingsDialogTest, EightTabsStoreOnLeavingAndWriteOnOk) {
   EXPECT_EQ(written.max_depth_o2, 25.0);
 }
 
-TEST_F(SettingsDialogTest, ClosingTheWindowKeepsWhatWasEntered) {
-  open();
-  choose("conservatism", "0");
-  dialog->reject();
-  EXPECT_EQ(settings.conservatism, 0);
-  EXPECT_EQ(stored().conservatism, 0);
+// What was changed on any tab, a model notice included, is dropped by
+// Cancel, by Esc and by closing the window; nothing is written.
+TEST_F(SettingsDialogTest, CancelEscAndClosingTheWindowKeepNothing) {
+  const std::function<void(SettingsDialog&)> leave_ways[] = {
+      [](SettingsDialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); },
+      [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+      [](SettingsDialog& d) { d.close(); },
+  };
+  for (const auto& leave : leave_ways) {
+    open();
+    dialog->show();
+    choose("conservatism", "0");
+    control<QRadioButton>("vpm")->click();
+    go_to(kUnits);
+    choose("depth_unit", "meters");
+    go_to(kAscDec);
+    EXPECT_EQ(edited().metric, 1);
+    leave(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(settings.conservatism, 2);
+    EXPECT_EQ(settings.model, 1);
+    EXPECT_EQ(settings.metric, 0);
+    EXPECT_EQ(settings.stop_step, 10.0);
+    EXPECT_EQ(rate_lines.ascent_lines, Lines{"500-0, 30"});
+    EXPECT_EQ(pending, 0) << "no notice for a model that was not kept";
+    PlannerSettings untouched;
+    RateLines lines;
+    EXPECT_FALSE(load_settings(untouched, lines)) << "nothing written";
+  }
 }
 
 TEST_F(SettingsDialogTest, SettingsThatCannotBeStoredAreReported) {
@@ -114,7 +144,20 @@ TEST_F(SettingsDialogTest, SettingsThatCannotBeStoredAreReported) {
   EXPECT_EQ(settings.conservatism, 4) << "in force for this run";
 }
 
-TEST_F(SettingsDialogTest, DecoStopsRelabelAndIgnoreNonPositiveValues) {
+TEST_F(SettingsDialogTest, OkKeepsTheTabShownAndTheNoticeAskedFor) {
+  open();
+  control<QRadioButton>("vpm")->click();
+  choose("conservatism", "5");
+  EXPECT_EQ(settings.model, 1) << "the frame's settings change only on OK";
+  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(settings.model, 0);
+  EXPECT_EQ(settings.conservatism, 5);
+  EXPECT_EQ(stored().conservatism, 5);
+  EXPECT_EQ(pending, static_cast<int>(FrameMessage::model_choice));
+}
+
+TEST_F(SettingsDialogTest, DecoStopsRelabelAndRefuseValuesOutsideTheirRange) {
   open();
   go_to(kDecoStops);
   EXPECT_EQ(text_of("stop_size"), "10");
@@ -148,13 +191,26 @@ TEST_F(SettingsDialogTest, DecoStopsRelabelAndIgnoreNonPositiveValues) {
   type_into(control("last_stop_ccr"), "20");
   type_into(control("ppo2_mid"), "1.45");
   go_to(kConserv);
-  EXPECT_EQ(settings.min_stop_index, 2);
-  EXPECT_EQ(settings.stop_step, 10.0) << "0 is ignored";
-  EXPECT_EQ(settings.last_stop_oc, 10.0) << "a negative value is ignored";
-  EXPECT_EQ(settings.last_stop_ccr, 20.0);
-  EXPECT_EQ(settings.max_ppo2_mid, 1.45);
-  EXPECT_EQ(settings.double_step_deep, 1);
-  EXPECT_EQ(settings.half_stop_deep, 0);
+  EXPECT_EQ(dialog->tabs()->currentIndex(), kDecoStops) << "a value outside its range keeps the page";
+  EXPECT_EQ(dialog->problem_label()->text(), "Stop size must be between 3 and 30 ft.");
+  EXPECT_EQ(control<QLabel>("problem")->isHidden(), false);
+  dialog->accept();
+  EXPECT_EQ(dialog->result(), QDialog::Rejected) << "nor is it confirmed";
+  EXPECT_EQ(settings.min_stop_index, 0);
+  type_into(control("stop_size"), "15");
+  go_to(kConserv);
+  EXPECT_EQ(dialog->problem_label()->text(), "Last stop OC must be between 3 and 60 ft.");
+  type_into(control("last_stop_oc"), "10");
+  go_to(kConserv);
+  EXPECT_EQ(dialog->tabs()->currentIndex(), kConserv);
+  EXPECT_TRUE(dialog->problem_label()->isHidden());
+  EXPECT_EQ(edited().min_stop_index, 2);
+  EXPECT_EQ(edited().stop_step, 15.0);
+  EXPECT_EQ(edited().last_stop_oc, 10.0);
+  EXPECT_EQ(edited().last_stop_ccr, 20.0);
+  EXPECT_EQ(edited().max_ppo2_mid, 1.45);
+  EXPECT_EQ(edited().double_step_deep, 1);
+  EXPECT_EQ(edited().half_stop_deep, 0);
 }
 
 TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
@@ -165,17 +221,17 @@ TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
   choose("water_type", "fresh");
   choose("setpoint_unit", "Atm");
   go_to(kDecoStops);
-  EXPECT_EQ(settings.water_type, 1);
-  EXPECT_EQ(settings.setpoint_unit, 1);
-  EXPECT_EQ(settings.metric, 1);
+  EXPECT_EQ(edited().water_type, 1);
+  EXPECT_EQ(edited().setpoint_unit, 1);
+  EXPECT_EQ(edited().metric, 1);
   EXPECT_EQ(text_of("stop_size"), "3");
   EXPECT_EQ(text_of("max_depth_o2"), "6");
   EXPECT_EQ(control("stop_size")->itemText(1), "4.5");
   EXPECT_EQ(control<QCheckBox>("double_step_deep")->text(), "6m deep");
-  EXPECT_EQ(rate_lines.ascent_lines, Lines{"150-0, 9"});
-  EXPECT_EQ(rate_lines.descent_lines, Lines{"0-150, 15"});
+  EXPECT_EQ(edited_lines().ascent_lines, Lines{"150-0, 9"});
+  EXPECT_EQ(edited_lines().descent_lines, Lines{"0-150, 15"});
   go_to(kRmv);
-  EXPECT_NEAR(settings.bottom_rmv, 19.8217929, 1e-6);
+  EXPECT_NEAR(edited().bottom_rmv, 19.8217929, 1e-6);
   EXPECT_EQ(control("bottom_rmv")->itemText(0), "3");
   go_to(kExtend);
   QStringList labels;
@@ -187,11 +243,48 @@ TEST_F(SettingsDialogTest, UnitsBackAndForthConvertTwice) {
   choose("depth_unit", "feet");
   choose("volume_unit", "cu.ft.");
   go_to(kDecoStops);
-  EXPECT_EQ(settings.metric, 0);
-  EXPECT_EQ(settings.stop_step, 10.0);
-  EXPECT_EQ(settings.max_depth_o2, 20.0);
-  EXPECT_EQ(rate_lines.ascent_lines, Lines{"500-0, 30"});
-  EXPECT_NEAR(settings.bottom_rmv, 0.7, 0.001) << "the RMV page kept its one-decimal text in litres";
+  EXPECT_EQ(edited().metric, 0);
+  EXPECT_EQ(edited().stop_step, 10.0);
+  EXPECT_EQ(edited().max_depth_o2, 20.0);
+  EXPECT_EQ(edited_lines().ascent_lines, Lines{"500-0, 30"});
+  EXPECT_NEAR(edited().bottom_rmv, 0.7, 0.001) << "the RMV page kept its one-decimal text in litres";
+}
+
+// A page shows each value as far as it was typed: a ppO2 limit of 1.45 came
+// back as "1.4" and was stored so when the tab was left.
+TEST_F(SettingsDialogTest, TypedDecimalsSurviveTheNextVisit) {
+  settings.max_ppo2_mid = 1.45;
+  settings.hours_at_elevation = 12.5;
+  settings.deco_rmv = 0.55;
+  open();
+  go_to(kDecoStops);
+  EXPECT_EQ(text_of("ppo2_mid"), "1.45");
+  EXPECT_EQ(text_of("ppo2_lean"), "1.4");
+  go_to(kAltitude);
+  EXPECT_EQ(text_of("hours_at_elevation"), "12.5");
+  EXPECT_EQ(text_of("travel_hours"), "2");
+  go_to(kRmv);
+  EXPECT_EQ(text_of("deco_rmv"), "0.55");
+  dialog->accept();
+  EXPECT_EQ(settings.max_ppo2_mid, 1.45);
+  EXPECT_EQ(settings.hours_at_elevation, 12.5);
+  EXPECT_EQ(settings.deco_rmv, 0.55);
+}
+
+TEST_F(SettingsDialogTest, EveryNumberNamesItsUnit) {
+  change_depth_unit(1, settings, rate_lines);
+  change_volume_unit(1, settings);
+  open();
+  const auto unit = [this](const char* name) { return control<NumberBox>(name)->unit_label()->text(); };
+  go_to(kDecoStops);
+  EXPECT_EQ(unit("stop_size"), "m");
+  EXPECT_EQ(unit("max_depth_o2"), "m");
+  EXPECT_EQ(unit("ppo2_lean"), "atm");
+  go_to(kAltitude);
+  EXPECT_EQ(unit("dive_elevation"), "m");
+  EXPECT_EQ(unit("travel_hours"), "h");
+  go_to(kRmv);
+  EXPECT_EQ(unit("bottom_rmv"), "l/min");
 }
 
 TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {
@@ -236,8 +329,21 @@ TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {
   select_row(page->descent(), 1);
   panel_button(page->descent(), "del")->click();
   go_to(kExtend);
-  EXPECT_EQ(rate_lines.descent_lines, (Lines{"0-100, 750", "100-500, 60"}));
-  EXPECT_EQ(rate_lines.ascent_lines, Lines{"500-0, 30"});
+  EXPECT_EQ(edited_lines().descent_lines, (Lines{"0-100, 750", "100-500, 60"}));
+  EXPECT_EQ(edited_lines().ascent_lines, Lines{"500-0, 30"});
+}
+
+TEST_F(SettingsDialogTest, RateListDelDelRemovesOneLineAndThenNothing) {
+  rate_lines.ascent_lines = {"500-100, 30", "100-20, 20", "20-0, 10"};
+  open();
+  go_to(kAscDec);
+  auto* page = dynamic_cast<RatesPage*>(dialog->page());
+  QListWidget* list = page->ascent()->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  panel_button(page->ascent(), "del")->click();
+  panel_button(page->ascent(), "del")->click();
+  EXPECT_EQ(texts_of(list), (Lines{"100-20, 20", "20-0, 10"}));
+  EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 
 TEST_F(SettingsDialogTest, AnEleventhRateLineIsRefused) {
@@ -265,35 +371,43 @@ TEST_F(SettingsDialogTest, ExtendAccelAltitudeAndRmvStoreTheirFields) {
   control<QCheckBox>("o2_window")->click();
 
   go_to(kAccel);
-  EXPECT_EQ(settings.extend_switch_stops, 1);
-  EXPECT_EQ(settings.switch_stop_shallow, 7.0);
-  EXPECT_EQ(settings.switch_stop_deep, 5.0);
-  EXPECT_EQ(settings.add_switch_time, 1);
-  EXPECT_EQ(settings.all_mix_changes, 0);
-  EXPECT_EQ(settings.o2_window, 1);
+  EXPECT_EQ(edited().extend_switch_stops, 1);
+  EXPECT_EQ(edited().switch_stop_shallow, 7.0);
+  EXPECT_EQ(edited().switch_stop_deep, 5.0);
+  EXPECT_EQ(edited().add_switch_time, 1);
+  EXPECT_EQ(edited().all_mix_changes, 0);
+  EXPECT_EQ(edited().o2_window, 1);
   choose("accelerate_stops", "yes");
   control<QCheckBox>("accel_mix_mid")->click();
 
   go_to(kAltitude);
-  EXPECT_EQ(settings.accelerate_stops, 1);
-  EXPECT_EQ(settings.accel_mix_mid, 1);
-  EXPECT_EQ(settings.accel_mix_low, 0);
+  EXPECT_EQ(edited().accelerate_stops, 1);
+  EXPECT_EQ(edited().accel_mix_mid, 1);
+  EXPECT_EQ(edited().accel_mix_low, 0);
   EXPECT_EQ(text_of("dive_elevation"), "0");
   EXPECT_EQ(text_of("hours_at_elevation"), "2");
   EXPECT_EQ(control("dive_elevation")->itemText(1), "500");
   type_into(control("dive_elevation"), "1500.9");
   type_into(control("hours_at_elevation"), "12.5");
   type_into(control("average_elevation"), "1234567890123");
+  EXPECT_EQ(text_of("average_elevation"), "123456789") << "the box takes 9 characters";
   control<QRadioButton>("elevation")->click();
-  EXPECT_EQ(settings.gauge_at_elevation, 1) << "the gauge is taken at once";
+  EXPECT_EQ(edited().gauge_at_elevation, 1) << "the gauge is taken at once";
+  go_to(kRmv);
+  EXPECT_EQ(dialog->problem_label()->text(), "Average elevation must be between 0 and 21000 ft.");
+  type_into(control("average_elevation"), "6000");
 
   go_to(kRmv);
-  EXPECT_EQ(settings.dive_elevation, 1500);
-  EXPECT_EQ(settings.hours_at_elevation, 12.5);
-  EXPECT_EQ(settings.average_elevation, 123456789) << "read with at most 9 characters";
+  EXPECT_EQ(edited().dive_elevation, 1500);
+  EXPECT_EQ(edited().hours_at_elevation, 12.5);
+  EXPECT_EQ(edited().average_elevation, 6000);
   EXPECT_EQ(text_of("bottom_rmv"), "0.7");
   QComboBox* bottom = control("bottom_rmv");
   EXPECT_EQ(bottom->itemText(bottom->count() - 1), "1.9");
+  type_into(bottom, "-1");
+  dialog->accept();
+  EXPECT_EQ(dialog->problem_label()->text(), "Bottom RMV must be between 0.1 and 3 cu ft/min.");
+  EXPECT_EQ(settings.bottom_rmv, 0.7) << "a negative breathing rate is refused";
   type_into(bottom, "2.0");
   type_into(control("deco_rmv"), "0.55");
   dialog->accept();

@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 
 #include "app/message_box.h"
 #include "support/temp_home.h"
@@ -88,6 +90,21 @@ class UiTest : public TempHome {
 inline void type_into(QComboBox* box, const char* text) {
   ASSERT_NE(box, nullptr);
   box->setEditText(QString::fromUtf8(text));
+}
+
+// Types into a box key by key, as the diver does: its window shown and
+// active, the box focused, so that completion, validator and length limit
+// all take part.
+inline void key_in(QComboBox* box, const char* text) {
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->lineEdit(), nullptr);
+  box->window()->show();
+  QApplication::setActiveWindow(box->window());
+  box->lineEdit()->setFocus();
+  ASSERT_TRUE(box->lineEdit()->hasFocus());
+  box->lineEdit()->selectAll();
+  QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+  QTest::keyClicks(box->lineEdit(), QString::fromUtf8(text));
 }
 
 inline std::vector<std::string> texts_of(const QListWidget* list) {

@@ -1,0 +1,23 @@
+#include "settings/stored_lines_conversion.h"
+
+#include <string>
+#include <vector>
+
+#include "settings/plan_line_units.h"
+#include "settings/plan_lines_store.h"
+
+namespace brennic {
+
+std::string convert_stored_plan_lines(DepthDirection direction) {
+  return edit_store([direction](StoreValues& store) {
+    for (const PlanVariant variant : {PlanVariant::open_circuit, PlanVariant::closed_circuit}) {
+      std::vector<std::string> levels;
+      std::vector<std::string> decos;
+      read_plan_lines(store, variant, levels, decos);
+      convert_plan_lines(levels, decos, direction);
+      put_plan_lines(store, variant, levels, decos);
+    }
+  });
+}
+
+}  // namespace brennic
