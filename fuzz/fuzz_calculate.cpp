@@ -17,6 +17,7 @@
 #include "fuzz_check.h"
 #include "results/dive_report.h"
 #include "results/row_texts.h"
+#include "settings/snapshot_checks.h"
 #include "settings_block/settings_limits.h"
 #include "support/plan_calculation.h"
 #include "support/same_schedule.h"
@@ -106,12 +107,21 @@ bool all_finite(const CompartmentArray& values) {
   return true;
 }
 
-void check_snapshot(const TissueSnapshot& out) {
+// `from_usable_start`: the dive started fresh or from a snapshot the store
+// and the command line accept (the engine is fed any snapshot all the same).
+void check_snapshot_out(const TissueSnapshot& out, bool from_usable_start) {
   require(snapshot_valid(out), "a calculated dive leaves a valid snapshot");
   require(all_finite(out.max_gradient) && all_finite(out.adj_crush_n2) && all_finite(out.adj_crush_he) &&
               all_finite(out.g_init_n2) && all_finite(out.g_init_he) && all_finite(out.p_n2) &&
               all_finite(out.p_he) && std::isfinite(out.cns),
           "snapshot values are finite");
+  // What the engine leaves is stored without subnormals and read back by
+  // the same checks; only the CNS of a dive far beyond any limit may exceed
+  // them (and is then not stored).
+  const auto problem = check_snapshot(without_subnormals(out));
+  if (!from_usable_start || !problem || problem->field == "cns") return;
+  std::fprintf(stderr, "snapshot: %s\n", problem->text().c_str());
+  violated("a calculated snapshot passes the checks it is read with");
 }
 
 void check_totals(const Schedule& schedule, const DivePlan& plan, const PlannerSettings& settings) {
@@ -139,7 +149,8 @@ testing::CalculatedPlan run_calc(const FuzzCase& c, Calculator& calculator,
   require(calc.ok() || !calc.message().empty(), "a refused plan or a failed calculation says why");
   if (calc.ok()) {
     check_rows(calc.schedule(), calc.plan());
-    check_snapshot(calc.schedule().carried_out);
+    check_snapshot_out(calc.schedule().carried_out,
+                       !snapshot_valid(carried_in) || !check_snapshot(carried_in));
     check_totals(calc.schedule(), calc.plan(), c.settings);
   }
   return calc;

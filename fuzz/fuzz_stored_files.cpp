@@ -25,6 +25,7 @@
 #include "settings/plan_lines_store.h"
 #include "settings_block/settings_limits.h"
 #include "settings/settings_store.h"
+#include "settings/snapshot_checks.h"
 #include "settings/storage_location.h"
 #include "settings/tissue_file.h"
 #include "plan/unit_change.h"
@@ -45,20 +46,28 @@ QString home_file(const char* name) {
   return QDir(qEnvironmentVariable(kHomeVariable)).filePath(QString::fromLatin1(name));
 }
 
+// Only a whole, usable snapshot is taken, byte for byte; anything else is
+// refused with a reason and changes nothing but the flags byte.
 void check_tissue_file(std::string_view bytes) {
   write_file(tissue_file_path(), bytes);
   TissueSnapshot snapshot;
   std::memset(&snapshot, kUntouched, sizeof snapshot);
-  read_tissue_file(snapshot);
-  const auto* read = reinterpret_cast<const std::uint8_t*>(&snapshot);
-  const std::size_t delivered = std::min(bytes.size(), kTissueSnapshotSize);
+  const SnapshotFileRead read = read_tissue_file(snapshot);
+  TissueSnapshot image{};
+  const bool whole = bytes.size() == kTissueSnapshotSize;
+  if (whole) std::memcpy(&image, bytes.data(), kTissueSnapshotSize);
+  const bool usable = whole && !check_snapshot(image);
+  require((read.state == SnapshotFileState::loaded) == usable, "exactly a whole usable snapshot is loaded");
+  require(usable || (read.state == SnapshotFileState::refused && !read.problem.empty()),
+          "a file that is there but unusable is refused with its reason");
+  const auto* read_bytes = reinterpret_cast<const std::uint8_t*>(&snapshot);
   for (std::size_t i = 0; i < kTissueSnapshotSize; ++i) {
-    if (i == offsetof(TissueSnapshot, flags) && delivered < kTissueSnapshotSize) {
-      require(read[i] == 0, "a short tissue file leaves the snapshot invalid");
-    } else if (i < delivered) {
-      require(read[i] == static_cast<std::uint8_t>(bytes[i]), "delivered bytes stay in the snapshot");
+    if (usable) {
+      require(read_bytes[i] == static_cast<std::uint8_t>(bytes[i]), "a usable file is taken byte for byte");
+    } else if (i == offsetof(TissueSnapshot, flags)) {
+      require(read_bytes[i] == 0, "a refused file leaves the snapshot invalid");
     } else {
-      require(read[i] == kUntouched, "bytes not delivered stay as they were");
+      require(read_bytes[i] == kUntouched, "a refused file changes nothing else");
     }
   }
 }

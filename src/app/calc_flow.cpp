@@ -11,7 +11,9 @@ std::optional<MessageBoxText> run_calc(const CalcContext& c, const CalcHooks& ho
   }
   if (hooks.before_calculate) hooks.before_calculate();
   c.calculator.calculate(c.plan, c.settings, c.tissue_in, c.outcome, hooks.progress);
-  c.state.end_calculation(c.outcome.ok());
+  const bool calculated = c.outcome.ok();
+  c.state.end_calculation(calculated);
+  if (calculated) c.state.dive = {c.page.level_lines, c.page.deco_lines, c.plan.surface_interval};
   if (hooks.after_calculate) hooks.after_calculate();
   if (c.outcome.failure) return MessageBoxText{c.outcome.failure->text, "Error", MessageIcon::stop};
   return std::nullopt;

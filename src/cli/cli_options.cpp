@@ -58,6 +58,11 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");
   app.add_flag("--log", o.log, "print the dive log");
+  app.footer(
+      "Exit status: 0 a schedule; 1 the plan was refused or the calculation failed; 2 a usage error, "
+      "including a --tissue-in or stored tissue file that cannot be used and a --tissue-out that is not "
+      "a new or regular file; 4 the schedule was made but --save or --tissue-out could not store it "
+      "(what was not stored is printed).");
 }
 
 // CLI11 records one entry per value taken, in command-line order.

@@ -1,10 +1,13 @@
 #include "cli/cli_run.h"
 
 #include "app/calc_flow.h"
+#include "app/frame_notices.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
 #include "cli/plan_output.h"
 #include "settings/snapshot_file.h"
+#include "settings/storage_environment.h"
+#include "settings/write_target.h"
 
 namespace brennic {
 
@@ -33,17 +36,42 @@ bool read_surface_interval(const std::string& text, PlanPage& page) {
   return interval_part(page.si_days) && interval_part(page.si_hours) && interval_part(page.si_minutes);
 }
 
+// The state before the dive: --tissue-in, else the stored tissue file. A
+// file named but not usable is refused, never taken for a first dive.
+std::string read_tissue_in(const CliOptions& o, StoredData* stored, TissueSnapshot& tissue_in) {
+  if (!o.tissue_in.empty()) {
+    const SnapshotFileRead read = read_snapshot_file(o.tissue_in, tissue_in);
+    if (read.state == SnapshotFileState::loaded) return {};
+    return "--tissue-in " + o.tissue_in + " " + read.problem;
+  }
+  if (stored == nullptr) return {};
+  const SnapshotFileRead read = stored->read_tissue_file(tissue_in);
+  if (read.state != SnapshotFileState::refused) return {};
+  return read.problem +
+         ".\nRestore it, plan from another snapshot with --tissue-in, or move it aside to plan a "
+         "first dive";
+}
+
+// --tissue-out may name a new or regular file, or a link to one.
+std::string check_tissue_out(const CliOptions& o) {
+  if (o.tissue_out.empty()) return {};
+  std::string problem;
+  write_target(o.tissue_out, problem);
+  return problem.empty() ? problem : "--tissue-out: " + problem;
+}
+
 // Settings, rate lines, snapshot and page: from the store unless --defaults.
-std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::vector<std::string>& notes) {
-  if (stored != nullptr) stored->load_settings(in.settings, in.rate_lines);
+// Stored settings that cannot be used are announced as the window does.
+std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::vector<std::string>& notes,
+                          std::ostream& err) {
+  if (stored != nullptr && !stored->load_settings(in.settings, in.rate_lines)) {
+    err << "brennic-cli: " << settings_missing_notice().text << '\n';
+  }
   in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
+  if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
+  if (problem.empty()) problem = check_tissue_out(o);
   if (!problem.empty()) return problem;
-  if (!o.tissue_in.empty()) {
-    read_snapshot_file(o.tissue_in, in.tissue_in);
-  } else if (stored != nullptr) {
-    stored->read_tissue_file(in.tissue_in);
-  }
   if (!read_surface_interval(o.si, in.page)) {
     return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
   }
@@ -69,15 +97,24 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   std::unique_ptr<StoredData> stored;
   if (!options.defaults) {
+    problem = storage_problem();
+    if (!problem.empty()) {
+      err << "brennic-cli: " << problem << " Or plan with --defaults.\n";
+      return kExitUsage;
+    }
     stored = open_stored(problem);
     if (!stored) {
       err << "brennic-cli: " << problem << '\n';
       return kExitPlanFailed;
     }
   }
+  if (options.log && options.levels.empty() && !options.save) {
+    out << stored->read_log();
+    return kExitSchedule;
+  }
   Inputs in;
   std::vector<std::string> notes;
-  problem = gather_inputs(options, stored.get(), in, notes);
+  problem = gather_inputs(options, stored.get(), in, notes, err);
   if (!problem.empty()) {
     err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
     return kExitUsage;
@@ -85,11 +122,6 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
 
   CliResult result;
-  if (options.log && options.levels.empty() && !options.save) {
-    out << stored->read_log();
-    return kExitSchedule;
-  }
-
   DivePlan plan;
   CalcState state;
   Calculator calculator;
@@ -114,15 +146,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   result.min_stop_index = in.settings.min_stop_index;
   result.with_report = options.report;
 
-  bool snapshot_written = true;
+  std::string snapshot_problem;
   if (result.ok && !options.tissue_out.empty()) {
-    snapshot_written = write_snapshot_file(options.tissue_out, outcome.schedule.carried_out);
+    snapshot_problem = write_snapshot_file(options.tissue_out, outcome.schedule.carried_out);
   }
+  bool save_failed = false;
   if (options.save) {
-    result.save_message = stored
-                              ->save({state, in.settings, in.rate_lines, in.tissue_in,
-                                      outcome.schedule.carried_out, plan, in.page})
-                              .message;
+    const SaveResult saved =
+        stored->save({state, in.settings, in.rate_lines, in.tissue_in, outcome.schedule.carried_out});
+    result.save_message = saved.message;
+    save_failed = saved.failed;
   }
   if (options.log) result.log = stored->read_log();
 
@@ -132,11 +165,13 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     print_text(out, result);
     if (!result.ok) err << result.caption << ": " << result.message << '\n';
   }
-  if (!snapshot_written) {
-    err << "brennic-cli: the snapshot could not be written to " << options.tissue_out << '\n';
-    return kExitPlanFailed;
+  if (!result.ok) return kExitPlanFailed;
+  if (!snapshot_problem.empty()) {
+    err << "brennic-cli: the snapshot was not written to " << options.tissue_out << ": " << snapshot_problem
+        << '\n';
   }
-  return result.ok ? kExitSchedule : kExitPlanFailed;
+  if (save_failed) err << "brennic-cli: --save did not store everything: " << result.save_message->text << '\n';
+  return snapshot_problem.empty() && !save_failed ? kExitSchedule : kExitNotStored;
 }
 
 }  // namespace brennic

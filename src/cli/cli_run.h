@@ -9,6 +9,8 @@ namespace brennic {
 inline constexpr int kExitSchedule = 0;
 inline constexpr int kExitPlanFailed = 1;
 inline constexpr int kExitUsage = 2;
+// The schedule was made, but --save or --tissue-out could not store it.
+inline constexpr int kExitNotStored = 4;
 
 // The whole command line: parse, plan, print. Returns the exit status. The
 // stored state is opened only when the command needs it.

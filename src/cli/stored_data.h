@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/save_flow.h"
+#include "settings/snapshot_file.h"
 
 namespace brennic {
 
@@ -14,7 +15,8 @@ class StoredData {
  public:
   virtual ~StoredData() = default;
   virtual bool load_settings(PlannerSettings& settings, RateLines& rate_lines) = 0;
-  virtual void read_tissue_file(TissueSnapshot& tissue_in) = 0;
+  // Its problem names the file.
+  virtual SnapshotFileRead read_tissue_file(TissueSnapshot& tissue_in) = 0;
   virtual SaveResult save(const SaveContext& context) = 0;
   virtual std::string read_log() = 0;
 };

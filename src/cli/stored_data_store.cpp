@@ -2,6 +2,7 @@
 
 #include "settings/dive_log.h"
 #include "settings/settings_store.h"
+#include "settings/storage_location.h"
 #include "settings/tissue_file.h"
 
 namespace brennic {
@@ -13,7 +14,11 @@ class StoreOnDisk final : public StoredData {
   bool load_settings(PlannerSettings& settings, RateLines& rate_lines) override {
     return brennic::load_settings(settings, rate_lines);
   }
-  void read_tissue_file(TissueSnapshot& tissue_in) override { brennic::read_tissue_file(tissue_in); }
+  SnapshotFileRead read_tissue_file(TissueSnapshot& tissue_in) override {
+    SnapshotFileRead read = brennic::read_tissue_file(tissue_in);
+    read.problem = "the tissue file " + tissue_file_path().toStdString() + " " + read.problem;
+    return read;
+  }
   SaveResult save(const SaveContext& context) override { return run_save(context); }
   std::string read_log() override { return brennic::read_log(); }
 };

@@ -12,7 +12,7 @@ QString numbered_name(const char* prefix, int n) {
 
 }  // namespace
 
-std::vector<std::string> read_numbered_values(const QSettings& store, const char* prefix) {
+std::vector<std::string> read_numbered_values(const StoreValues& store, const char* prefix) {
   std::vector<std::string> lines;
   for (int n = 0; n < kSeriesLength; ++n) {
     const QVariant value = store.value(numbered_name(prefix, n));
@@ -24,11 +24,11 @@ std::vector<std::string> read_numbered_values(const QSettings& store, const char
   return lines;
 }
 
-void write_numbered_values(QSettings& store, const char* prefix, const std::vector<std::string>& lines) {
+void write_numbered_values(StoreValues& store, const char* prefix, const std::vector<std::string>& lines) {
   for (int n = 0; n < kSeriesLength; ++n) store.remove(numbered_name(prefix, n));
   for (int n = 0; n < kSeriesLength && n < static_cast<int>(lines.size()); ++n) {
     if (lines[n].empty()) break;
-    store.setValue(numbered_name(prefix, n), QString::fromStdString(lines[n]));
+    store.insert(numbered_name(prefix, n), QString::fromStdString(lines[n]));
   }
 }
 

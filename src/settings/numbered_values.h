@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <QSettings>
+#include "settings/settings_file.h"
 
 namespace brennic {
 
@@ -11,10 +11,10 @@ namespace brennic {
 inline constexpr int kSeriesLength = 10;
 
 // The series in order, up to the first missing, empty or non-string value.
-std::vector<std::string> read_numbered_values(const QSettings& store, const char* prefix);
+std::vector<std::string> read_numbered_values(const StoreValues& store, const char* prefix);
 
 // Deletes the whole series, then writes the lines from 0 up to the first
 // empty one, at most kSeriesLength of them.
-void write_numbered_values(QSettings& store, const char* prefix, const std::vector<std::string>& lines);
+void write_numbered_values(StoreValues& store, const char* prefix, const std::vector<std::string>& lines);
 
 }  // namespace brennic

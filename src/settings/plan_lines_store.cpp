@@ -1,7 +1,6 @@
 #include "settings/plan_lines_store.h"
 
 #include "settings/numbered_values.h"
-#include "settings/storage_location.h"
 
 namespace brennic {
 namespace {
@@ -22,21 +21,28 @@ void append(std::vector<std::string>& list, std::vector<std::string> stored) {
 
 }  // namespace
 
-void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
-                     const std::vector<std::string>& deco_lines) {
-  const auto store = open_settings_store();
+void read_plan_lines(const StoreValues& store, PlanVariant variant, std::vector<std::string>& level_lines,
+                     std::vector<std::string>& deco_lines) {
   const LinePrefixes prefixes = prefixes_of(variant);
-  write_numbered_values(*store, prefixes.level, level_lines);
-  write_numbered_values(*store, prefixes.deco, deco_lines);
-  store->sync();
+  append(level_lines, read_numbered_values(store, prefixes.level));
+  append(deco_lines, read_numbered_values(store, prefixes.deco));
+}
+
+void put_plan_lines(StoreValues& store, PlanVariant variant, const std::vector<std::string>& level_lines,
+                    const std::vector<std::string>& deco_lines) {
+  const LinePrefixes prefixes = prefixes_of(variant);
+  write_numbered_values(store, prefixes.level, level_lines);
+  write_numbered_values(store, prefixes.deco, deco_lines);
+}
+
+std::string save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
+                            const std::vector<std::string>& deco_lines) {
+  return edit_store([&](StoreValues& store) { put_plan_lines(store, variant, level_lines, deco_lines); });
 }
 
 void load_plan_lines(PlanVariant variant, std::vector<std::string>& level_lines,
                      std::vector<std::string>& deco_lines) {
-  const auto store = open_settings_store();
-  const LinePrefixes prefixes = prefixes_of(variant);
-  append(level_lines, read_numbered_values(*store, prefixes.level));
-  append(deco_lines, read_numbered_values(*store, prefixes.deco));
+  read_plan_lines(read_store_values(), variant, level_lines, deco_lines);
 }
 
 }  // namespace brennic

@@ -4,13 +4,22 @@
 #include <vector>
 
 #include "plan/plan_builder.h"
+#include "settings/settings_file.h"
 
 namespace brennic {
 
 // Replaces the stored level and deco-gas lines of the page variant
 // ("OCLine_"/"OCDLine_" or "CCLine_"/"CCDLine_"), at most 10 of each.
-void save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
-                     const std::vector<std::string>& deco_lines);
+// Empty on success; otherwise what failed, the stored lines as they were.
+std::string save_plan_lines(PlanVariant variant, const std::vector<std::string>& level_lines,
+                            const std::vector<std::string>& deco_lines);
+
+// The same over values read from the settings file and about to be written
+// back (settings/settings_file.h), for changes made in one edit.
+void read_plan_lines(const StoreValues& store, PlanVariant variant, std::vector<std::string>& level_lines,
+                     std::vector<std::string>& deco_lines);
+void put_plan_lines(StoreValues& store, PlanVariant variant, const std::vector<std::string>& level_lines,
+                    const std::vector<std::string>& deco_lines);
 
 // Appends the stored lines of the page variant to the two lists.
 void load_plan_lines(PlanVariant variant, std::vector<std::string>& level_lines,

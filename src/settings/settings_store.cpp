@@ -6,7 +6,6 @@
 
 #include "settings/numbered_values.h"
 #include "settings_block/settings_limits.h"
-#include "settings/storage_location.h"
 
 namespace brennic {
 namespace {
@@ -15,7 +14,7 @@ constexpr char kBlockName[] = "vpm_config";
 constexpr char kAscentPrefix[] = "ClimbLine_";
 constexpr char kDescentPrefix[] = "SinkLine_";
 
-bool load_block(const QSettings& store, PlannerSettings& settings) {
+bool load_block(const StoreValues& store, PlannerSettings& settings) {
   const QVariant value = store.value(QString::fromLatin1(kBlockName));
   if (value.typeId() != QMetaType::QByteArray) return false;
   const QByteArray bytes = value.toByteArray();
@@ -35,22 +34,24 @@ void fill_defaults(RateLines& rate_lines) {
 }  // namespace
 
 bool load_settings(PlannerSettings& settings, RateLines& rate_lines) {
-  const auto store = open_settings_store();
-  const bool loaded = load_block(*store, settings);
-  rate_lines.ascent_lines = read_numbered_values(*store, kAscentPrefix);
-  rate_lines.descent_lines = read_numbered_values(*store, kDescentPrefix);
+  const StoreValues store = read_store_values();
+  const bool loaded = load_block(store, settings);
+  rate_lines.ascent_lines = read_numbered_values(store, kAscentPrefix);
+  rate_lines.descent_lines = read_numbered_values(store, kDescentPrefix);
   fill_defaults(rate_lines);
   return loaded;
 }
 
-void save_settings(const PlannerSettings& settings, const RateLines& rate_lines) {
-  const auto store = open_settings_store();
+void put_settings(StoreValues& values, const PlannerSettings& settings, const RateLines& rate_lines) {
   const SettingsBlock block = to_block(settings);
-  store->setValue(QString::fromLatin1(kBlockName),
-                  QByteArray(reinterpret_cast<const char*>(block.data()), kSettingsBlockSize));
-  write_numbered_values(*store, kAscentPrefix, rate_lines.ascent_lines);
-  write_numbered_values(*store, kDescentPrefix, rate_lines.descent_lines);
-  store->sync();
+  values.insert(QString::fromLatin1(kBlockName),
+                QByteArray(reinterpret_cast<const char*>(block.data()), kSettingsBlockSize));
+  write_numbered_values(values, kAscentPrefix, rate_lines.ascent_lines);
+  write_numbered_values(values, kDescentPrefix, rate_lines.descent_lines);
+}
+
+std::string save_settings(const PlannerSettings& settings, const RateLines& rate_lines) {
+  return edit_store([&](StoreValues& values) { put_settings(values, settings, rate_lines); });
 }
 
 }  // namespace brennic

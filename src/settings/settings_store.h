@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "settings_block/planner_settings.h"
+#include "settings/settings_file.h"
 
 namespace brennic {
 
@@ -11,8 +14,13 @@ namespace brennic {
 // gets its default line.
 bool load_settings(PlannerSettings& settings, RateLines& rate_lines);
 
-// Writes the block and both rate-line series; failures are silent. A store
-// that could not be read is written all the same, which repairs it.
-void save_settings(const PlannerSettings& settings, const RateLines& rate_lines);
+// Writes the block and both rate-line series: empty on success, otherwise
+// what failed (the stored settings are then as they were). A store that
+// could not be parsed is written with what could be read of it, which
+// repairs it.
+std::string save_settings(const PlannerSettings& settings, const RateLines& rate_lines);
+
+// Puts the block and both rate-line series among the stored values.
+void put_settings(StoreValues& values, const PlannerSettings& settings, const RateLines& rate_lines);
 
 }  // namespace brennic

@@ -1,64 +1,86 @@
 #include "settings/snapshot_file.h"
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace brennic {
+#include "settings/pending_file.h"
+#include "settings/posix_io.h"
+#include "settings/snapshot_checks.h"
+#include "settings/write_target.h"
 
+namespace brennic {
 namespace {
 
-// Writes all bytes, resuming after interruptions; false on any shortfall.
-bool write_all(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
+SnapshotFileRead refused(std::string problem) { return {SnapshotFileState::refused, std::move(problem)}; }
+
+std::string kind_problem(const struct stat& info) {
+  return std::string("is ") + file_kind(info.st_mode) + ", not a regular file";
 }
 
-std::size_t read_up_to(int fd, char* bytes, std::size_t size) {
-  std::size_t delivered = 0;
-  while (delivered < size) {
-    const ssize_t got = ::read(fd, bytes + delivered, size - delivered);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    delivered += static_cast<std::size_t>(got);
+std::string size_problem(const struct stat& info) {
+  return "is " + std::to_string(info.st_size) + " bytes long, not " + std::to_string(kTissueSnapshotSize);
+}
+
+SnapshotFileRead read_checked(const std::string& path, TissueSnapshot& read) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return {SnapshotFileState::missing, "does not exist"};
+    return refused(system_problem("cannot be looked at"));
   }
-  return delivered;
+  if (!S_ISREG(info.st_mode)) return refused(kind_problem(info));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return refused(system_problem("cannot be opened"));
+  SnapshotFileRead result{SnapshotFileState::loaded, {}};
+  if (::fstat(fd, &info) != 0) {
+    result = refused(system_problem("cannot be looked at"));
+  } else if (!S_ISREG(info.st_mode)) {
+    result = refused(kind_problem(info));
+  } else if (info.st_size != static_cast<off_t>(kTissueSnapshotSize)) {
+    result = refused(size_problem(info));
+  } else if (read_up_to(fd, reinterpret_cast<char*>(&read), kTissueSnapshotSize) != kTissueSnapshotSize) {
+    result = refused(system_problem("could not be read whole"));
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
 
-void read_snapshot_file(const std::string& path, TissueSnapshot& snapshot) {
-  std::array<char, kTissueSnapshotSize> bytes{};
-  std::size_t delivered = 0;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    delivered = read_up_to(fd, bytes.data(), bytes.size());
-    ::close(fd);
-  }
-  if (delivered > 0) std::memcpy(&snapshot, bytes.data(), delivered);
-  if (delivered < kTissueSnapshotSize) snapshot.flags = 0;
+std::string_view snapshot_bytes(const TissueSnapshot& snapshot) {
+  return {reinterpret_cast<const char*>(&snapshot), kTissueSnapshotSize};
 }
 
-bool write_snapshot_file(const std::string& path, const TissueSnapshot& snapshot) {
-  const std::string temporary = path + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool written = write_all(fd, reinterpret_cast<const char*>(&snapshot), kTissueSnapshotSize) &&
-                       ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+SnapshotFileRead read_snapshot_file(const std::string& path, TissueSnapshot& snapshot) {
+  TissueSnapshot read{};
+  SnapshotFileRead result = read_checked(path, read);
+  if (result.state == SnapshotFileState::loaded) {
+    if (const auto problem = check_snapshot(read)) result = refused("holds an unusable value: " + problem->text());
+  }
+  if (result.state == SnapshotFileState::loaded) {
+    snapshot = read;
+  } else {
+    snapshot.flags = 0;
+  }
+  return result;
+}
+
+std::string unusable_snapshot_problem(const TissueSnapshot& snapshot) {
+  const auto problem = check_snapshot(snapshot);
+  if (!problem) return {};
+  return "the state after this dive could not serve a next dive (" + problem->text() + ")";
+}
+
+std::string write_snapshot_file(const std::string& path, const TissueSnapshot& snapshot) {
+  const TissueSnapshot stored = without_subnormals(snapshot);
+  std::string problem = unusable_snapshot_problem(stored);
+  if (!problem.empty()) return problem;
+  const std::string target = write_target(path, problem);
+  if (!problem.empty()) return problem;
+  return replace_file(target, snapshot_bytes(stored));
 }
 
 }  // namespace brennic

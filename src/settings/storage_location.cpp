@@ -1,19 +1,46 @@
 #include "settings/storage_location.h"
 
+#include <cerrno>
+
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <sys/stat.h>
+
+#include "settings/pending_file.h"
 
 namespace brennic {
 namespace {
 
-QString home_folder() { return qEnvironmentVariable(kHomeVariable); }
-
-QString in_data_folder(const char* file_name) {
-  return QDir(data_folder()).filePath(QString::fromLatin1(file_name));
+std::string native_settings_file() {
+  set_application_identity();
+  const QSettings native(QString::fromLatin1(kOrganization), QString::fromLatin1(kApplication));
+  return QFile::encodeName(native.fileName()).toStdString();
 }
 
+std::string native_data_folder() {
+  set_application_identity();
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+}
+
+QString as_text(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
 }  // namespace
+
+StorePaths store_paths() {
+  StorePaths paths;
+  const std::string home = brennic_home();
+  if (home.empty()) {
+    paths.folder = native_data_folder();
+    paths.settings = native_settings_file();
+  } else {
+    paths.folder = home;
+    paths.settings = home + "/" + kSettingsFileName;
+  }
+  paths.tissue = paths.folder + "/" + kTissueFileName;
+  paths.log = paths.folder + "/" + kLogFileName;
+  return paths;
+}
 
 void set_application_identity() {
   QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganization));
@@ -21,29 +48,35 @@ void set_application_identity() {
 }
 
 std::unique_ptr<QSettings> open_settings_store() {
-  const QString home = home_folder();
-  if (home.isEmpty()) {
-    return std::make_unique<QSettings>(QString::fromLatin1(kOrganization),
-                                       QString::fromLatin1(kApplication));
+  return std::make_unique<QSettings>(as_text(store_paths().settings), QSettings::IniFormat);
+}
+
+std::string make_folder(const std::string& folder) {
+  if (folder.empty()) return "no folder is named";
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string part = folder.substr(0, end);
+    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return system_problem("cannot create " + part);
+    if (end == std::string::npos) break;
   }
-  return std::make_unique<QSettings>(QDir(home).filePath(QString::fromLatin1(kSettingsFileName)),
-                                     QSettings::IniFormat);
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return folder + " is not a folder";
+  return {};
 }
 
-QString data_folder() {
-  const QString home = home_folder();
-  if (!home.isEmpty()) return home;
-  set_application_identity();
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+bool make_data_folder() { return storage_problem().empty() && make_folder(store_paths().folder).empty(); }
+
+std::unique_ptr<DataFolderLock> lock_store(std::string& problem, std::chrono::milliseconds timeout) {
+  problem = storage_problem();
+  if (problem.empty()) problem = make_folder(store_paths().folder);
+  if (!problem.empty()) return nullptr;
+  auto lock = std::make_unique<DataFolderLock>(store_paths().folder, timeout, problem);
+  return problem.empty() ? std::move(lock) : nullptr;
 }
 
-bool make_data_folder() {
-  const QString folder = data_folder();
-  return !folder.isEmpty() && QDir().mkpath(folder);
-}
+QString data_folder() { return as_text(store_paths().folder); }
 
-QString tissue_file_path() { return in_data_folder(kTissueFileName); }
+QString tissue_file_path() { return as_text(store_paths().tissue); }
 
-QString log_file_path() { return in_data_folder(kLogFileName); }
+QString log_file_path() { return as_text(store_paths().log); }
 
 }  // namespace brennic

@@ -1,32 +1,56 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 #include <QSettings>
 #include <QString>
 
+#include "settings/data_folder_lock.h"
+#include "settings/storage_environment.h"
+
 namespace brennic {
 
-// When set, this folder holds the settings (an INI file) and both data files.
-inline constexpr char kHomeVariable[] = "BRENNIC_HOME";
 inline constexpr char kOrganization[] = "Kelvane";
 inline constexpr char kApplication[] = "Brennic";
 inline constexpr char kSettingsFileName[] = "Brennic.ini";
 inline constexpr char kTissueFileName[] = "vpm_tissue.data";
 inline constexpr char kLogFileName[] = "vpm_log.uni";
 
+// Where the stored state lives, as file-system paths (bytes). With
+// BRENNIC_HOME: that folder, byte for byte, holds Brennic.ini and both data
+// files. Without it: the native settings file of Kelvane/Brennic and the
+// writable application data folder. Only meaningful when storage_problem()
+// is empty.
+struct StorePaths {
+  std::string folder;    // the data folder
+  std::string settings;  // the settings file (INI)
+  std::string tissue;
+  std::string log;
+};
+StorePaths store_paths();
+
 // Organization and application names for the native store and data folder.
 void set_application_identity();
 
-// BRENNIC_HOME/Brennic.ini when the variable is set, else the native store.
+// The settings file as QSettings opens it (for tools and tests; the program
+// reads and writes it through settings/settings_file.h).
 std::unique_ptr<QSettings> open_settings_store();
 
-// BRENNIC_HOME when set, else the writable application data location of
-// Kelvane/Brennic (the application identity is set first).
-QString data_folder();
+// Creates a folder and its parents when missing: empty, or what failed.
+std::string make_folder(const std::string& folder);
 // Creates the data folder when missing; false when it cannot exist.
 bool make_data_folder();
 
+// Makes the data folder when missing and takes its lock for one change of
+// the stored state. Null, with `problem` set, when there is no place for
+// the store, the folder cannot exist or the lock is not granted in time.
+std::unique_ptr<DataFolderLock> lock_store(std::string& problem,
+                                           std::chrono::milliseconds timeout = kLockTimeout);
+
+// The paths as text, for messages and tests.
+QString data_folder();
 QString tissue_file_path();
 QString log_file_path();
 

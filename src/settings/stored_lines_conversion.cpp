@@ -8,14 +8,16 @@
 
 namespace brennic {
 
-void convert_stored_plan_lines(DepthDirection direction) {
-  for (const PlanVariant variant : {PlanVariant::open_circuit, PlanVariant::closed_circuit}) {
-    std::vector<std::string> levels;
-    std::vector<std::string> decos;
-    load_plan_lines(variant, levels, decos);
-    convert_plan_lines(levels, decos, direction);
-    save_plan_lines(variant, levels, decos);
-  }
+std::string convert_stored_plan_lines(DepthDirection direction) {
+  return edit_store([direction](StoreValues& store) {
+    for (const PlanVariant variant : {PlanVariant::open_circuit, PlanVariant::closed_circuit}) {
+      std::vector<std::string> levels;
+      std::vector<std::string> decos;
+      read_plan_lines(store, variant, levels, decos);
+      convert_plan_lines(levels, decos, direction);
+      put_plan_lines(store, variant, levels, decos);
+    }
+  });
 }
 
 }  // namespace brennic

@@ -1,4 +1,5 @@
 #include <clocale>
+#include <string>
 
 #include <QApplication>
 #include <QIcon>
@@ -30,11 +31,17 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   brennic::set_application_identity();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/brennic.png")));
+  brennic::DesktopModalHost modals;
+  // Without a home folder the store would land at the root of the file system.
+  const std::string no_store = brennic::storage_problem();
+  if (!no_store.empty()) {
+    modals.show_message(nullptr, {no_store, "Brennic", brennic::MessageIcon::stop});
+    return 1;
+  }
 
   brennic::SingleInstance instance;
   if (!instance.claim()) return 0;
 
-  brennic::DesktopModalHost modals;
   brennic::MainWindow window(modals);
   QObject::connect(&instance, &brennic::SingleInstance::activation_requested, &window,
                    [&window] { bring_forward(window); });

@@ -10,8 +10,10 @@
 #include "app/frame_notices.h"
 #include "app/save_flow.h"
 #include "app/status_text.h"
+#include "app/store_messages.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "settings/storage_location.h"
 #include "settings/stored_lines_conversion.h"
 #include "settings/tissue_file.h"
 #include "ui/dive_log_screen.h"
@@ -29,7 +31,12 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent) : QMainWindow(parent)
   setWindowTitle(QStringLiteral("Brennic"));
   setObjectName(QStringLiteral("Brennic"));
   tissue_in_.flags = 0;
-  read_tissue_file(tissue_in_);
+  const SnapshotFileRead tissue = read_tissue_file(tissue_in_);
+  if (tissue.state == SnapshotFileState::refused) {
+    previous_dive_unknown_ = true;
+    const MessageBoxText notice = tissue_refused_notice(tissue_file_path().toStdString(), tissue.problem);
+    QMetaObject::invokeMethod(this, [this, notice] { show_notice(notice); }, Qt::QueuedConnection);
+  }
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
   build_command_bar();
   show_page(PlanVariant::open_circuit);
@@ -83,7 +90,7 @@ void MainWindow::show_page(PlanVariant variant) {
 
 void MainWindow::switch_page() {
   const PlanPage old_page = page_->page();
-  save_plan_lines(old_page.variant, old_page.level_lines, old_page.deco_lines);
+  store_lines(old_page);
   show_page(old_page.variant == PlanVariant::open_circuit ? PlanVariant::closed_circuit
                                                           : PlanVariant::open_circuit);
 }
@@ -97,7 +104,7 @@ void MainWindow::post(FrameMessage message, PlanPageWidget* page) {
 void MainWindow::handle(FrameMessage message, PlanPageWidget* page) {
   switch (message) {
     case FrameMessage::settings_missing: show_notice(settings_missing_notice()); break;
-    case FrameMessage::refresh_status: page_->set_status(qt_text(status_text(settings_))); break;
+    case FrameMessage::refresh_status: page_->set_status(qt_text(page_status())); break;
     case FrameMessage::load_page_lines:
       if (page != nullptr) load_stored_lines(*page);
       break;
@@ -123,15 +130,26 @@ void MainWindow::load_stored_lines(PlanPageWidget& page) {
 
 void MainWindow::show_notice(const MessageBoxText& box) { modals_.show_message(this, box); }
 
+void MainWindow::store_lines(const PlanPage& page) {
+  const std::string problem = save_plan_lines(page.variant, page.level_lines, page.deco_lines);
+  if (!problem.empty()) show_notice(not_stored_notice("The plan lines", problem));
+}
+
+std::string MainWindow::page_status() const {
+  const std::string model = status_text(settings_);
+  return previous_dive_unknown_ ? model + " - " + kPreviousDiveUnknown : model;
+}
+
 void MainWindow::save() {
-  const PlanPage page = page_->page();
   const SaveResult result = run_save({.state = state_,
                                       .settings = settings_,
                                       .rate_lines = rate_lines_,
                                       .tissue_in = tissue_in_,
-                                      .tissue_out = outcome_.schedule.carried_out,
-                                      .plan = plan_,
-                                      .page = page});
+                                      .tissue_out = outcome_.schedule.carried_out});
+  if (previous_dive_unknown_ && snapshot_valid(tissue_in_)) {
+    previous_dive_unknown_ = false;
+    post(FrameMessage::refresh_status);
+  }
   modals_.show_message(this, result.message);
   if (result.open_dive_log) {
     QMetaObject::invokeMethod(this, &MainWindow::show_log, Qt::QueuedConnection);
@@ -159,7 +177,8 @@ void MainWindow::configure() {
 // leaves them as they were.)
 void MainWindow::convert_plan_lines(std::int32_t new_depth_unit) {
   const DepthDirection direction = new_depth_unit > 0 ? DepthDirection::to_metres : DepthDirection::to_feet;
-  convert_stored_plan_lines(direction);
+  const std::string problem = convert_stored_plan_lines(direction);
+  if (!problem.empty()) show_notice(stored_lines_not_converted_notice(problem));
   page_->convert_lines(direction);
 }
 
@@ -226,13 +245,13 @@ void MainWindow::remove_progress_bar() {
 void MainWindow::use_start_setpoint(double setpoint) {
   if (setpoint == settings_.descent_setpoint) return;
   settings_.descent_setpoint = setpoint;
-  save_settings(settings_, rate_lines_);
+  const std::string problem = save_settings(settings_, rate_lines_);
+  if (!problem.empty()) show_notice(not_stored_notice("The settings", problem));
 }
 
 // The exit sequence: the current page's lines are kept for the next run.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const PlanPage page = page_->page();
-  save_plan_lines(page.variant, page.level_lines, page.deco_lines);
+  store_lines(page_->page());
   event->accept();
 }
 

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <string>
+
 #include "app/calc_state.h"
 #include "app/frame_notices.h"
 #include "engine/calculator.h"
@@ -63,6 +65,9 @@ class MainWindow : public QMainWindow {
   void handle(FrameMessage message, PlanPageWidget* page);
   void load_stored_lines(PlanPageWidget& page);
   void show_notice(const MessageBoxText& box);
+  void store_lines(const PlanPage& page);
+  // The model label, and a word when the previous dive is unknown.
+  std::string page_status() const;
   void show_progress_bar();
   void set_progress(int range, int step);
   void remove_progress_bar();
@@ -80,6 +85,7 @@ class MainWindow : public QMainWindow {
   PlanPageWidget* page_ = nullptr;
   QProgressBar* progress_ = nullptr;
   bool accelerated_notice_shown_ = false;
+  bool previous_dive_unknown_ = false;  // the tissue file was there but refused
   int pending_notice_ = 0;
 };
 

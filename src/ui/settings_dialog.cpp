@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "app/store_messages.h"
 #include "settings/settings_store.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
@@ -14,6 +15,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/extend_page.h"
 #include "ui/handheld_scale.h"
+#include "ui/modal_host.h"
 #include "ui/rates_page.h"
 #include "ui/rmv_page.h"
 #include "ui/units_page.h"
@@ -100,7 +102,8 @@ void SettingsDialog::commit() {
   settings_ = edited_settings_;
   rate_lines_ = edited_rate_lines_;
   pending_notice_ = edited_pending_notice_;
-  save_settings(settings_, rate_lines_);
+  const std::string problem = save_settings(settings_, rate_lines_);
+  if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
 }
 
 }  // namespace brennic

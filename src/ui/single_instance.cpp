@@ -1,31 +1,39 @@
 #include "ui/single_instance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include "settings/storage_location.h"
+#include "ui/instance_place.h"
 
 namespace brennic {
 namespace {
 
 constexpr int kWaitMilliseconds = 1000;
+// A copy that holds the lock may still be starting: it is asked this often.
+constexpr int kAttempts = 5;
 
-QString user_name() {
-  QString user = qEnvironmentVariable("USER");
-  if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
-  return user;
-}
+QString as_text(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
+// The socket goes before the lock: a copy that takes the lock next must
+// find no socket of ours left to remove its own.
+SingleInstance::~SingleInstance() {
+  delete server_;
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
 QString SingleInstance::server_name() {
-  const QByteArray folder = QDir::cleanPath(data_folder()).toUtf8();
-  const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
-  return QStringLiteral("brennic-%1-%2").arg(user_name(), QString::fromLatin1(digest));
+  std::string problem;
+  const auto place = instance_place(problem);
+  return place ? as_text(place->socket) : QString();
 }
 
 bool SingleInstance::ask_running_copy(const QString& name) {
@@ -37,15 +45,31 @@ bool SingleInstance::ask_running_copy(const QString& name) {
 }
 
 bool SingleInstance::claim() {
-  const QString name = server_name();
-  if (ask_running_copy(name)) return false;
-  // Nobody answered: a name left behind by a copy that crashed is stale.
+  std::string problem;
+  const auto place = instance_place(problem);
+  if (!place) return true;  // no private place to meet: run unguarded
+  const int fd = ::open(place->lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    lock_fd_ = fd;
+    listen(as_text(place->socket));
+    return true;
+  }
+  ::close(fd);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (ask_running_copy(as_text(place->socket))) return false;
+    QThread::msleep(100);
+  }
+  return true;  // the copy holding the lock does not answer: run all the same
+}
+
+// Whatever is left at the name is not a running copy (that would hold the lock).
+void SingleInstance::listen(const QString& name) {
   QLocalServer::removeServer(name);
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(name)) return true;  // run all the same, unguarded
+  if (!server_->listen(name)) return;  // run all the same, unguarded
   connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept_requests);
-  return true;
 }
 
 void SingleInstance::accept_requests() {

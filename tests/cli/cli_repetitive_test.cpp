@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <QDir>
+#include <sys/stat.h>
+
 #include "cli/cli_runner.h"
 #include "engine/tissue_snapshot.h"
 #include "support/temp_home.h"
@@ -60,21 +63,45 @@ TEST_F(Repetitive, AnIntervalGivenInHoursAloneIsTwoHours) {
   EXPECT_EQ(second("-:-:-")["cns_before"].get<double>(), 0.0) << "three dashes: no previous dive";
 }
 
-TEST_F(Repetitive, MissingOrShortSnapshotStartsFresh) {
-  const nlohmann::json fresh = run_cli_with(joined({"--defaults", "--json"}, kDive)).json();
-  const nlohmann::json missing =
-      run_cli_with(joined({"--defaults", "--json", "--si", "0:0:30", "--tissue-in", file("none.data")}, kDive))
-          .json();
-  EXPECT_EQ(missing["rows"], fresh["rows"]);
-  EXPECT_EQ(missing["cns_before"].get<double>(), 0.0);
-
+// A snapshot named on the command line that cannot be used is refused as a
+// usage error naming the file and what is wrong, never taken for a first dive.
+TEST_F(Repetitive, AnUnusableSnapshotIsRefusedNamingTheFileAndTheField) {
   run_cli_with(joined({"--defaults", "--tissue-out", file("whole.data")}, kDive));
-  write_bytes(path("short.data"), file_bytes(path("whole.data")).left(911));
-  const nlohmann::json shorter =
-      run_cli_with(joined({"--defaults", "--json", "--si", "0:0:30", "--tissue-in", file("short.data")}, kDive))
-          .json();
-  EXPECT_EQ(shorter["rows"], fresh["rows"]);
-  EXPECT_EQ(shorter["cns_before"].get<double>(), 0.0);
+  const QByteArray whole = file_bytes(path("whole.data"));
+  ASSERT_EQ(whole.size(), 912);
+  TissueSnapshot both_units = snapshot_in(whole);
+  both_units.flags = kSnapshotValid | kSnapshotFeet | kSnapshotMetres;
+  TissueSnapshot huge_cns = snapshot_in(whole);
+  huge_cns.cns = 1e300;
+  TissueSnapshot negative = snapshot_in(whole);
+  negative.adj_crush_n2[0] = -3.0;
+  write_bytes(path("short.data"), whole.left(911));
+  write_bytes(path("both_units.data"), QByteArray(reinterpret_cast<const char*>(&both_units), 912));
+  write_bytes(path("huge_cns.data"), QByteArray(reinterpret_cast<const char*>(&huge_cns), 912));
+  write_bytes(path("negative.data"), QByteArray(reinterpret_cast<const char*>(&negative), 912));
+  ASSERT_TRUE(QDir(path(QString())).mkdir("folder"));
+  ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    std::string says;
+  };
+  const Case cases[] = {
+      {file("none.data"), " does not exist"},
+      {file("short.data"), " is 911 bytes long, not 912"},
+      {file("folder"), " is a folder, not a regular file"},
+      {file("fifo"), " is a FIFO (named pipe), not a regular file"},
+      {"/dev/null", " is a character device, not a regular file"},
+      {file("both_units.data"), " holds an unusable value: flags byte 0x07 marks both metres and feet"},
+      {file("huge_cns.data"), " holds an unusable value: cns is 1e+300, above 1000 %"},
+      {file("negative.data"), " holds an unusable value: adj_crush_n2 of compartment 1 is negative (-3)"},
+  };
+  for (const Case& c : cases) {
+    const CliOutput run =
+        run_cli_with(joined({"--defaults", "--json", "--si", "0:0:30", "--tissue-in", c.path}, kDive));
+    EXPECT_EQ(run.status, kExitUsage) << c.path;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("brennic-cli: --tissue-in " + c.path + c.says + "\n", 0), 0u) << run.err;
+  }
 }
 
 TEST_F(Repetitive, SaveThenPlanTheNextDiveFromTheStore) {

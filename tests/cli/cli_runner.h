@@ -19,8 +19,8 @@ struct CliOutput {
   nlohmann::json json() const { return nlohmann::json::parse(out); }
 };
 
-// Runs brennic-cli in-process with the given arguments, the stored state
-// linked in rather than loaded as a module.
+// Runs brennic-cli in-process with the given arguments, on the stored state
+// of the data folder.
 inline CliOutput run_cli_with(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"brennic-cli"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());

@@ -6,13 +6,18 @@
 #include <limits>
 
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "settings/plan_lines_store.h"
+#include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
+#include "support/file_size_limit.h"
+#include "support/read_only_folder.h"
 #include "support/temp_home.h"
 
 namespace brennic {
@@ -28,7 +33,7 @@ class SettingsStore : public testing::TempHome {
     store->sync();
   }
 
-  static bool stored(const QString& name) { return open_settings_store()->contains(name); }
+  static bool stored(const QString& name) { return read_store_values().contains(name); }
 
   static QByteArray block_bytes(const PlannerSettings& settings) {
     const SettingsBlock block = to_block(settings);
@@ -225,7 +230,9 @@ TEST_F(SettingsStore, PlanLinesKeepTheirVariantWholeAndAppend) {
 TEST_F(SettingsStore, DamagedStoreServesWhatItCanUntilTheNextSaveRepairsIt) {
   write_bytes(path("Brennic.ini"),
               "[General]\nClimbLine_0=\"100-0, 20\"\nvpm_config=@ByteArray(\n[broken\n");
-  ASSERT_NE(open_settings_store()->status(), QSettings::NoError);
+  bool damaged = false;
+  read_store_values(&damaged);
+  ASSERT_TRUE(damaged);
   PlannerSettings settings;
   RateLines lines;
   EXPECT_FALSE(load_settings(settings, lines));
@@ -234,11 +241,83 @@ TEST_F(SettingsStore, DamagedStoreServesWhatItCanUntilTheNextSaveRepairsIt) {
   EXPECT_EQ(lines.descent_lines, Lines{"0-500, 50"});
 
   settings.conservatism = 3;
-  save_settings(settings, lines);
-  ASSERT_EQ(open_settings_store()->status(), QSettings::NoError);
+  EXPECT_EQ(save_settings(settings, lines), "");
+  read_store_values(&damaged);
+  ASSERT_FALSE(damaged);
   PlannerSettings loaded;
   EXPECT_TRUE(load_settings(loaded, lines));
   EXPECT_EQ(loaded.conservatism, 3);
+}
+
+// A settings file written part-way (a full disk) or not at all (a folder
+// without write access) never takes the place of the stored one.
+TEST_F(SettingsStore, AFailedWriteNeverReplacesTheStoredSettings) {
+  PlannerSettings saved;
+  saved.conservatism = 4;
+  ASSERT_EQ(save_settings(saved, RateLines{}), "");
+  ASSERT_EQ(save_plan_lines(PlanVariant::open_circuit, {"150, 20, 18/35"}, {"50"}), "");
+  const QByteArray before = file_bytes(path("Brennic.ini"));
+  PlannerSettings changed;
+  changed.conservatism = 0;
+  RateLines more_lines;
+  more_lines.ascent_lines = Lines(10, "500-0, 30");
+  std::string full_disk;
+  {
+    const testing::FileSizeLimit limit(static_cast<rlim_t>(before.size()));
+    ASSERT_TRUE(limit.active());
+    full_disk = save_settings(changed, more_lines);
+  }
+  EXPECT_NE(full_disk, "");
+  EXPECT_EQ(file_bytes(path("Brennic.ini")), before);
+  std::string read_only;
+  {
+    const testing::ReadOnlyFolder folder(path(QString()).toStdString());
+    ASSERT_TRUE(folder.active());
+    read_only = save_settings(changed, more_lines);
+  }
+  EXPECT_NE(read_only.find("Permission denied"), std::string::npos) << read_only;
+  EXPECT_EQ(file_bytes(path("Brennic.ini")), before);
+  PlannerSettings loaded;
+  RateLines lines;
+  EXPECT_TRUE(load_settings(loaded, lines));
+  EXPECT_EQ(loaded.conservatism, 4);
+}
+
+// A file replaced by one of the same size and time stamp (two saves within
+// the time-stamp resolution of the disk: a second on some file systems) is
+// read back as written, never as an earlier reading of the same name.
+TEST_F(SettingsStore, EachSaveIsReadBackAsWrittenWhateverItsTimeStamp) {
+  const std::string ini = path("Brennic.ini").toStdString();
+  struct stat first {};
+  for (int n = 0; n < 4; ++n) {
+    PlannerSettings saved;
+    saved.conservatism = n % 2 == 0 ? 1 : 3;
+    ASSERT_EQ(save_settings(saved, RateLines{}), "");
+    if (n == 0) {
+      ASSERT_EQ(::stat(ini.c_str(), &first), 0);
+    } else {
+      const timespec times[2] = {first.st_atim, first.st_mtim};
+      ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), times, 0), 0);
+    }
+    PlannerSettings loaded;
+    RateLines lines;
+    ASSERT_TRUE(load_settings(loaded, lines));
+    ASSERT_EQ(loaded.conservatism, saved.conservatism) << n;
+  }
+}
+
+TEST_F(SettingsStore, ALinkedSettingsFileIsWrittenThrough) {
+  write_bytes(path("kept.ini"), "");
+  ASSERT_TRUE(QFile::link(path("kept.ini"), path("Brennic.ini")));
+  PlannerSettings saved;
+  saved.model = 0;
+  ASSERT_EQ(save_settings(saved, RateLines{}), "");
+  EXPECT_TRUE(QFileInfo(path("Brennic.ini")).isSymLink());
+  PlannerSettings loaded;
+  RateLines lines;
+  EXPECT_TRUE(load_settings(loaded, lines));
+  EXPECT_EQ(loaded.model, 0);
+  EXPECT_FALSE(file_bytes(path("kept.ini")).isEmpty());
 }
 
 TEST_F(SettingsStore, MissingHomeFolderIsCreatedOnSave) {

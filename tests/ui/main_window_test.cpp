@@ -16,6 +16,7 @@
 #include "settings/dive_log.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "support/read_only_folder.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/main_window.h"
@@ -238,6 +239,70 @@ TEST_F(MainWindowTest, FailedTissueWriteWarnsAndStillOpensTheLog) {
   EXPECT_NE(modals.messages[0].text, kSaved.text);
   EXPECT_EQ(modals.dialog_titles.back(), "Dive Log");
   EXPECT_FALSE(snapshot_valid(window->tissue_in()));
+}
+
+// A unit change the store cannot follow is said, never left for the other
+// page to be read in the wrong unit without a word.
+TEST_F(MainWindowTest, StoredLinesThatCannotFollowAUnitChangeAreReported) {
+  store_previous_run({"200, 25, 18/45"}, {});
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
+  start();
+  modals.then([](QDialog& dialog) {
+    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+    settings.tabs()->setCurrentIndex(6);
+    auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
+    depth->setCurrentIndex(depth->findText(QStringLiteral("meters")));
+    settings.accept();
+    return QDialog::Accepted;
+  });
+  {
+    const testing::ReadOnlyFolder read_only(path(QString()).toStdString());
+    ASSERT_TRUE(read_only.active());
+    command("Config");
+  }
+  ASSERT_EQ(modals.messages.size(), 2u);
+  EXPECT_EQ(modals.messages[0].text.rfind("The settings could not be saved:\n", 0), 0u) << modals.messages[0].text;
+  EXPECT_EQ(modals.messages[1].text.rfind("The stored plan lines could not be converted to the new depth unit:\n", 0),
+            0u)
+      << modals.messages[1].text;
+  EXPECT_EQ(modals.messages[1].caption, "Not saved");
+  std::vector<std::string> levels;
+  std::vector<std::string> decos;
+  load_plan_lines(PlanVariant::closed_circuit, levels, decos);
+  EXPECT_EQ(levels, std::vector<std::string>{"150, 20, 15/30, 1.30"});
+}
+
+// The log describes the dive that was calculated, whatever was edited since.
+TEST_F(MainWindowTest, SaveAfterAnEditLogsTheCalculatedLines) {
+  store_previous_run({"150, 20, 18/35"}, {"50"});
+  start();
+  command("Calc");
+  page()->append_lines({"60, 10, 18/35"}, {"100"});
+  command("Save");
+  EXPECT_EQ(read_log(), "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50\n");
+}
+
+// A tissue file that is there but cannot be used is never taken silently
+// for "no previous dive": the diver is told, and the page keeps saying it.
+TEST_F(MainWindowTest, ARefusedTissueFileIsAnnouncedAndThePreviousDiveShownUnknown) {
+  store_previous_run({"150, 20, 18/35"}, {});
+  write_bytes(path("vpm_tissue.data"), QByteArray(600, '\0'));
+  start();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0],
+            (MessageBoxText{"The tissue file\n" + path("vpm_tissue.data").toStdString() +
+                                "\nis 600 bytes long, not 912.\n\nThe next plan is calculated as a first dive, "
+                                "with no previous dive, unless you restore the file and start Brennic again. "
+                                "Saving a dive replaces the file.",
+                            "Tissue loads could not be read", MessageIcon::warning}));
+  EXPECT_FALSE(snapshot_valid(window->tissue_in()));
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2 - previous dive unknown");
+  EXPECT_EQ(file_bytes(path("vpm_tissue.data")), QByteArray(600, '\0')) << "kept for the diver to restore";
+
+  command("Calc");
+  command("Save");
+  EXPECT_TRUE(snapshot_valid(window->tissue_in()));
+  EXPECT_EQ(page()->status_label()->text(), "VPM-B +2");
 }
 
 TEST_F(MainWindowTest, PageSwitchKeepsEachVariantsLinesAndResetsTheInterval) {

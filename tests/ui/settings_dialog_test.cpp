@@ -130,6 +130,20 @@ TEST_F(SettingsDialogTest, CancelEscAndClosingTheWindowKeepNothing) {
   }
 }
 
+TEST_F(SettingsDialogTest, SettingsThatCannotBeStoredAreReported) {
+  write_bytes(path("plain_file"), "x");
+  use_home(path("plain_file/data"));
+  open();
+  choose("conservatism", "4");
+  dialog->accept();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0],
+            (MessageBoxText{"The settings could not be saved:\ncannot create " +
+                                path("plain_file/data").toStdString() + ": Not a directory.",
+                            "Not saved", MessageIcon::warning}));
+  EXPECT_EQ(settings.conservatism, 4) << "in force for this run";
+}
+
 TEST_F(SettingsDialogTest, OkKeepsTheTabShownAndTheNoticeAskedFor) {
   open();
   control<QRadioButton>("vpm")->click();

@@ -1,3 +1,5 @@
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -5,11 +7,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <unistd.h>
+
+#include "support/environment_guard.h"
 #include "ui/single_instance.h"
 #include "ui_test_support.h"
 
 namespace brennic {
 namespace {
+
+using testing::EnvironmentGuard;
 
 class SingleInstanceTest : public testing::UiTest {};
 
@@ -32,6 +39,51 @@ TEST_F(SingleInstanceTest, SeparateHomesDoNotMeet) {
   EXPECT_NE(SingleInstance::server_name(), first_name);
   SingleInstance other;
   EXPECT_TRUE(other.claim());
+}
+
+// The meeting place is in the user's private runtime folder, never in a
+// folder where another user could put a socket first.
+TEST_F(SingleInstanceTest, TheNameLiesInThePrivateRuntimeFolder) {
+  const EnvironmentGuard runtime("XDG_RUNTIME_DIR");
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner));
+  EXPECT_TRUE(SingleInstance::server_name().startsWith(folder.path() + "/brennic-"));
+
+  // Open to others: not private, so the program's own folder in the temporary folder serves.
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther));
+  const QString fallback = QDir::tempPath() + "/brennic-" + QString::number(::geteuid()) + "/brennic-";
+  EXPECT_TRUE(SingleInstance::server_name().startsWith(fallback)) << SingleInstance::server_name().toStdString();
+  EXPECT_EQ(QFileInfo(QFileInfo(SingleInstance::server_name()).path()).permissions() & 0x0077, 0);
+}
+
+// One store, however it is named: a link to it or a relative path meet the
+// copy already running on it.
+TEST_F(SingleInstanceTest, TheSameFolderByLinkOrRelativePathIsOneCopy) {
+  const QString name = SingleInstance::server_name();
+  ASSERT_TRUE(QFile::link(path(QString()), path("../") + QFileInfo(path(QString())).fileName() + "-link"));
+  use_home(path("../") + QFileInfo(path(QString())).fileName() + "-link");
+  EXPECT_EQ(SingleInstance::server_name(), name);
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QFileInfo(path(QString())).path()));
+  use_home(QFileInfo(path(QString())).fileName() + "/.");
+  EXPECT_EQ(SingleInstance::server_name(), name);
+  QDir::setCurrent(previous);
+  QFile::remove(path("../") + QFileInfo(path(QString())).fileName() + "-link");
+}
+
+// Something listening at the name that is not a running copy (it would
+// hold the lock) never keeps the program from starting.
+TEST_F(SingleInstanceTest, AListenerThatIsNotARunningCopyDoesNotSilenceTheStart) {
+  QLocalServer squatter;
+  QLocalServer::removeServer(SingleInstance::server_name());
+  ASSERT_TRUE(squatter.listen(SingleInstance::server_name()));
+  SingleInstance copy;
+  EXPECT_TRUE(copy.claim());
 }
 
 TEST_F(SingleInstanceTest, AStaleNameFromACrashedCopyDoesNotBlockTheStart) {
@@ -73,6 +125,8 @@ TEST_F(SingleInstanceTest, ASecondProgramStartEndsAtOnce) {
 
   running.kill();
   running.waitForFinished(5000);
+  SingleInstance after_crash;
+  EXPECT_TRUE(after_crash.claim()) << "a killed copy leaves neither its lock nor its socket in the way";
 }
 
 }  // namespace

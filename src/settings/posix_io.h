@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brennic {
+
+// Writes all bytes to the descriptor, resuming after interruptions and
+// partial writes; false on any shortfall (errno tells why).
+bool write_all(int fd, std::string_view bytes);
+
+// Reads until `size` bytes arrived or the file ends; the number delivered.
+std::size_t read_up_to(int fd, char* bytes, std::size_t size);
+
+// The whole content of a regular file of at most `limit` bytes. Nothing,
+// with `problem` empty, when there is no such file; nothing, with `problem`
+// set, when it cannot be read (special, too large, unreadable).
+std::optional<std::string> read_file_bytes(const std::string& path, std::size_t limit, std::string& problem);
+
+// What a file of this mode is, for messages: "a folder", "a character
+// device", "a FIFO (named pipe)", ... ("a regular file" for one).
+const char* file_kind(unsigned mode);
+
+}  // namespace brennic
