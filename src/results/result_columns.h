@@ -7,8 +7,8 @@
 
 namespace brennic {
 
-// One column of the Dive Plan table; widths are in handheld pixels (a
-// 240-pixel-wide screen) and are scaled by whoever draws them.
+// One column of the Dive Plan table; widths are in layout units (the base
+// layout is 240 units wide) and are scaled by whoever draws them.
 struct ResultColumn {
   std::string heading;
   int width = 0;

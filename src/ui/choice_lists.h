@@ -10,9 +10,8 @@ using Choices = std::vector<std::string>;
 // from, from + step, ... as long as the value does not pass `to` ("%d").
 Choices whole_choices(int from, int to, int step = 1);
 
-// The same by summing a decimal step ("%.Nf"); the sum drifts as it does
-// on the handheld, so a list "up to 2.0" in steps of 0.1 from 0.2 ends at
-// 1.9. With below_limit the list stops before reaching `limit`.
+// The same by summing a decimal step ("%.Nf"); the sum drifts as sums of
+// doubles do, so a list "up to 2.0" in steps of 0.1 from 0.2 ends at 1.9. With below_limit the list stops before reaching `limit`.
 Choices summed_choices(double from, double step, double limit, int decimals, bool below_limit = false);
 
 // Hundredths from..to by step, two decimals: 50..160 by 5 gives "0.50" ... "1.60".

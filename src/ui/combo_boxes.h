@@ -13,8 +13,8 @@ namespace brennic {
 // NumberBox).
 QComboBox* choice_box(QWidget* parent, const Choices& choices);
 
-// The box's text, at most max_chars characters of it (the handheld read
-// typed texts into short buffers).
+// The box's text, at most max_chars characters of it (the lines keep each
+// typed field short).
 std::string box_text(const QComboBox& box, int max_chars);
 
 // Shows the text: typed into an editable box, or the matching choice

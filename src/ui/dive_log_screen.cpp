@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "settings/dive_log.h"
-#include "ui/handheld_scale.h"
+#include "ui/layout_scale.h"
 #include "ui/log_lines.h"
 #include "ui/qt_text.h"
 
@@ -35,7 +35,7 @@ DiveLogScreen::DiveLogScreen(QWidget* parent) : QDialog(parent), list_(new QList
 // Wide enough for the longest entry as far as the screen allows; longer
 // entries scroll sideways, never cut.
 void DiveLogScreen::fit_to_lines() {
-  const double scale = handheld_scale(*this);
+  const double scale = layout_scale(*this);
   int widest = 0;
   for (int row = 0; row < list_->count(); ++row) {
     widest = std::max(widest, list_->fontMetrics().horizontalAdvance(list_->item(row)->text()));

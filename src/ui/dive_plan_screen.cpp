@@ -15,7 +15,7 @@
 
 #include "results/dive_report.h"
 #include "results/result_columns.h"
-#include "ui/handheld_scale.h"
+#include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/qt_text.h"
 #include "ui/table_copy.h"
@@ -75,9 +75,9 @@ DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& 
 void DivePlanScreen::copy_table() const { QGuiApplication::clipboard()->setText(table_as_text(*table_)); }
 
 // Wide enough for every column and tall enough for every row, as far as
-// the screen allows; never smaller than the handheld screen.
+// the screen allows; never smaller than the base layout.
 void DivePlanScreen::fit_to_table() {
-  const double scale = handheld_scale(*this);
+  const double scale = layout_scale(*this);
   const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int frame = 2 * table_->frameWidth();
   const QMargins margins = layout()->contentsMargins();
@@ -114,18 +114,18 @@ void DivePlanScreen::add_rows() {
   }
 }
 
-// Every column keeps its handheld width relative to the others; the common
+// Every column keeps its width in layout units relative to the others; the common
 // scale grows until the widest heading or cell fits its column.
 void DivePlanScreen::fit_column_widths() {
-  double scale = handheld_scale(*this);
+  double scale = layout_scale(*this);
   const QFontMetrics metrics = table_->fontMetrics();
   for (int i = 0; i < kResultColumnCount; ++i) {
     int needed = metrics.horizontalAdvance(table_->headerItem()->text(i));
     for (int r = 0; r < table_->topLevelItemCount(); ++r) {
       needed = std::max(needed, metrics.horizontalAdvance(table_->topLevelItem(r)->text(i)));
     }
-    const double handheld = columns_[static_cast<std::size_t>(i)].width;
-    scale = std::max(scale, (needed + kCellPadding) / handheld);
+    const double layout_units = columns_[static_cast<std::size_t>(i)].width;
+    scale = std::max(scale, (needed + kCellPadding) / layout_units);
   }
   column_scale_ = scale;
   for (int i = 0; i < kResultColumnCount; ++i) {

@@ -25,7 +25,7 @@ class DivePlanScreen : public QDialog {
   void show_report();
   // The whole table, headings first, as tab-separated text on the clipboard.
   void copy_table() const;
-  // Desktop pixels per handheld pixel of the column widths.
+  // Screen pixels per layout unit of the column widths.
   double column_scale() const { return column_scale_; }
 
  private:

@@ -18,7 +18,7 @@
 #include "settings/tissue_file.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
-#include "ui/handheld_scale.h"
+#include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/plan_page_widget.h"
 #include "ui/progress_percent.h"
@@ -40,7 +40,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent) : QMainWindow(parent)
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
   build_command_bar();
   show_page(PlanVariant::open_circuit);
-  const double scale = handheld_scale(*this);
+  const double scale = layout_scale(*this);
   resize(scaled(240, scale), scaled(320 - 26, scale));
 }
 
@@ -213,7 +213,7 @@ void MainWindow::calc() {
 void MainWindow::about() { modals_.show_message(this, about_box()); }
 
 void MainWindow::show_progress_bar() {
-  const double scale = handheld_scale(*this);
+  const double scale = layout_scale(*this);
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("progress"));
   progress_->setRange(0, 100);

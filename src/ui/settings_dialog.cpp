@@ -14,7 +14,7 @@
 #include "ui/deco_stops_page.h"
 #include "ui/dialog_buttons.h"
 #include "ui/extend_page.h"
-#include "ui/handheld_scale.h"
+#include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/rates_page.h"
 #include "ui/rmv_page.h"
@@ -67,7 +67,7 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
   layout->addWidget(buttons);
   open_page(0);
   connect(tabs_, &QTabBar::currentChanged, this, &SettingsDialog::change_tab);
-  const double scale = handheld_scale(*this);
+  const double scale = layout_scale(*this);
   resize(scaled(240, scale), scaled(294, scale));
 }
 

@@ -5,7 +5,7 @@
 namespace brennic {
 namespace {
 
-TEST(ChoiceLists, SummedStepsDriftAsOnTheHandheld) {
+TEST(ChoiceLists, SummedStepsDriftAsSumsOfDoublesDo) {
   const Choices rmv = summed_choices(0.2, 0.1, 2.0, 1);
   ASSERT_EQ(rmv.size(), 18u);
   EXPECT_EQ(rmv.front(), "0.2");
