@@ -10,11 +10,12 @@
 
 namespace brennic {
 
+// A row's ceiling where none was worked out.
+inline constexpr double kNoCeiling = std::numeric_limits<double>::quiet_NaN();
+
 // One calculation: preparation, the profile walk of every pass, the final
 // ascent with its critical-volume repetition, and completion. All state is
 // the model's; the driver writes the rows into the schedule as it goes.
-inline constexpr double kNoCeiling = std::numeric_limits<double>::quiet_NaN();
-
 class ScheduleDriver {
  public:
   ScheduleDriver(DecoModel& model, const DivePlan& plan, Schedule& schedule,
@@ -28,6 +29,8 @@ class ScheduleDriver {
 
  private:
   enum class FinalAscent { failed, without_stops, trial, final_pass };
+
+  bool passes();
 
   // preparation and profile walk
   bool prepare(const TissueSnapshot& carried_in);
