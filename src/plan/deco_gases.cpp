@@ -14,12 +14,6 @@ constexpr double kSwitchDepthTolerance = 0.01;
 constexpr double kRichMix = 0.45;
 constexpr double kMidMix = 0.28;
 
-double max_ppo2_for(double f_o2, const PlannerSettings& settings) {
-  if (f_o2 >= kRichMix) return settings.max_ppo2_rich;
-  if (f_o2 >= kMidMix) return settings.max_ppo2_mid;
-  return settings.max_ppo2_lean;
-}
-
 int compare_deepest_first(const DecoGas& a, const DecoGas& b) {
   const double difference = b.switch_depth - a.switch_depth;
   if (std::fabs(difference) < kSwitchDepthTolerance) return 0;
@@ -27,6 +21,12 @@ int compare_deepest_first(const DecoGas& a, const DecoGas& b) {
 }
 
 }  // namespace
+
+double max_ppo2_for(double f_o2, const PlannerSettings& settings) {
+  if (f_o2 >= kRichMix) return settings.max_ppo2_rich;
+  if (f_o2 >= kMidMix) return settings.max_ppo2_mid;
+  return settings.max_ppo2_lean;
+}
 
 double switch_surface_pressure(const PlannerSettings& settings) {
   const bool metric = settings.metric != 0;

@@ -20,6 +20,10 @@ struct DecoGas {
 
 using DecoGasList = PointerList<DecoGas>;
 
+// The ppO2 limit (atm) of a deco mix by its oxygen fraction: the Deco Stops
+// limits for mixes up to 28 %, 28 to 45 % and from 45 % oxygen.
+double max_ppo2_for(double f_o2, const PlannerSettings& settings);
+
 // Surface pressure the switch depths are measured from: at the dive
 // elevation when the gauge is calibrated there, else at sea level.
 double switch_surface_pressure(const PlannerSettings& settings);
