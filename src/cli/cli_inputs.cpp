@@ -4,6 +4,7 @@
 
 #include "cli/line_checks.h"
 #include "cli/settings_fields.h"
+#include "cli/warning_fields.h"
 #include "plan/plan_line_units.h"
 #include "plan/unit_change.h"
 
@@ -13,8 +14,9 @@ namespace {
 // Works through the inputs; remembers what was given, for the notes.
 class InputRun {
  public:
-  InputRun(PlannerSettings& settings, RateLines& rate_lines, PlanPage& page, std::vector<std::string>& notes)
-      : settings_(settings), rate_lines_(rate_lines), page_(page), notes_(notes) {}
+  InputRun(CliPlanInputs& given, std::vector<std::string>& notes)
+      : settings_(given.settings), rate_lines_(given.rate_lines), page_(given.page), limits_(given.limits),
+        notes_(notes) {}
 
   std::string apply(const CliInput& input);
 
@@ -29,6 +31,7 @@ class InputRun {
   PlannerSettings& settings_;
   RateLines& rate_lines_;
   PlanPage& page_;
+  WarningLimits& limits_;
   std::vector<std::string>& notes_;
   bool ascent_given_ = false;
   bool descent_given_ = false;
@@ -88,6 +91,7 @@ std::string InputRun::set_field(const std::string& assignment) {
     change_units(depth ? std::optional(unit) : std::nullopt, depth ? std::nullopt : std::optional(unit));
     return {};
   }
+  if (is_warning_limit(name)) return set_warning_limit(limits_, name, value);
   std::string problem = set_settings_field(settings_, name, value);
   if (problem.empty()) fields_set_.push_back(name);
   return problem;
@@ -135,9 +139,9 @@ void InputRun::note_settings(const PlannerSettings& before, const char* unit_tex
 
 }  // namespace
 
-std::string apply_cli_inputs(const std::vector<CliInput>& inputs, PlannerSettings& settings,
-                             RateLines& rate_lines, PlanPage& page, std::vector<std::string>& notes) {
-  InputRun run(settings, rate_lines, page, notes);
+std::string apply_cli_inputs(const std::vector<CliInput>& inputs, CliPlanInputs& given,
+                             std::vector<std::string>& notes) {
+  InputRun run(given, notes);
   for (const CliInput& input : inputs) {
     if (std::string problem = run.apply(input); !problem.empty()) return problem;
   }

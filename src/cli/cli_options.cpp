@@ -39,7 +39,9 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   input(app.add_option("--set", o.sets,
                        "FIELD=VALUE: set one settings field by its name (model=2, conservatism=3, stop_step=3, "
                        "...), refused outside the field's range; depth_unit=0|1 and volume_unit=0|1 change "
-                       "units as --units does"),
+                       "units as --units does. The warning limits are set the same way: bottom_ppo2 (atm, "
+                       "default 1.4), end_limit_m (30) and end_limit_ft (100), gas_density (g/l, 5.2), "
+                       "cns_percent (80), otu_limit (300)"),
         CliInputKind::set, o.sets);
   input(app.add_option("--units", o.units,
                        "metric (metres, litres) or imperial (feet, cubic feet). Options act in the order "
@@ -54,6 +56,9 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   app.add_option("--tissue-out", o.tissue_out, "write the state after the dive (912 bytes) there");
   app.add_flag("--report", o.report, "also print the report text");
   app.add_flag("--json", o.json, "print one JSON object instead of the table");
+  app.add_flag("--strict", o.strict,
+               "exit with status 3 when the schedule carries a danger (see the warnings); the schedule, "
+               "report and warnings are printed and --save and --tissue-out still act");
   app.add_flag("--save", o.save,
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");
@@ -61,8 +66,10 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   app.footer(
       "Exit status: 0 a schedule; 1 the plan was refused or the calculation failed; 2 a usage error, "
       "including a --tissue-in or stored tissue file that cannot be used and a --tissue-out that is not "
-      "a new or regular file; 4 the schedule was made but --save or --tissue-out could not store it "
-      "(what was not stored is printed).");
+      "a new or regular file; 3 with --strict, the schedule was made but carries a danger (a ppO2 above "
+      "1.60 or below 0.16, a deco gas deeper than its limit allows past 1.60, gas density above 6.2 g/l, "
+      "CNS at 100 % or more, a setpoint above 1.60 or one the loop cannot hold); 4 the schedule was made "
+      "but --save or --tissue-out could not store it (what was not stored is printed).");
 }
 
 // CLI11 records one entry per value taken, in command-line order.

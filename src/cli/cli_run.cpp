@@ -5,6 +5,7 @@
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
 #include "cli/plan_output.h"
+#include "cli/warning_output.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
 #include "settings/write_target.h"
@@ -13,11 +14,8 @@ namespace brennic {
 
 namespace {
 
-struct Inputs {
-  PlannerSettings settings;
-  RateLines rate_lines;
+struct Inputs : CliPlanInputs {
   TissueSnapshot tissue_in{};
-  PlanPage page;
 };
 
 // "-" or a whole number.
@@ -67,8 +65,9 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if (stored != nullptr && !stored->load_settings(in.settings, in.rate_lines)) {
     err << "brennic-cli: " << settings_missing_notice().text << '\n';
   }
+  if (stored != nullptr) in.limits = stored->load_warning_limits();
   in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
-  std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
+  std::string problem = apply_cli_inputs(o.inputs, in, notes);
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (!problem.empty()) return problem;
@@ -138,6 +137,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   if (failure) {
     result.caption = failure->caption;
     result.message = failure->text;
+  } else {
+    result.warnings = plan_warnings(outcome.schedule, plan, in.settings, in.limits);
   }
   result.plan = &plan;
   // A refused plan was never calculated.
@@ -166,11 +167,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (!result.ok) err << result.caption << ": " << result.message << '\n';
   }
   if (!result.ok) return kExitPlanFailed;
+  const bool refused_by_strict = options.strict && has_danger(result.warnings);
+  if (refused_by_strict) err << "brennic-cli: " << strict_refusal_text(result.warnings) << '\n';
   if (!snapshot_problem.empty()) {
     err << "brennic-cli: the snapshot was not written to " << options.tissue_out << ": " << snapshot_problem
         << '\n';
   }
   if (save_failed) err << "brennic-cli: --save did not store everything: " << result.save_message->text << '\n';
+  if (refused_by_strict) return kExitDanger;
   return snapshot_problem.empty() && !save_failed ? kExitSchedule : kExitNotStored;
 }
 

@@ -9,6 +9,8 @@ namespace brennic {
 inline constexpr int kExitSchedule = 0;
 inline constexpr int kExitPlanFailed = 1;
 inline constexpr int kExitUsage = 2;
+// --strict: the schedule was made but carries a danger.
+inline constexpr int kExitDanger = 3;
 // The schedule was made, but --save or --tissue-out could not store it.
 inline constexpr int kExitNotStored = 4;
 

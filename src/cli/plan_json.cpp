@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/plan_output.h"
+#include "cli/warning_output.h"
 #include "results/dive_report.h"
 #include "results/row_texts.h"
 
@@ -52,6 +53,7 @@ void print_json(std::ostream& out, const CliResult& result) {
   json["cns_before"] = schedule.cns_before;
   json["cns_after"] = schedule.cns_after;
   json["mixes"] = mixes_json(result);
+  json["warnings"] = warnings_json(result.warnings);
   if (result.save_message) {
     json["save"] = Json{{"caption", result.save_message->caption},
                         {"text", result.save_message->text}};

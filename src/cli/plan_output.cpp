@@ -6,6 +6,7 @@
 
 #include "results/dive_report.h"
 #include "results/result_columns.h"
+#include "cli/warning_output.h"
 
 namespace brennic {
 
@@ -45,6 +46,7 @@ void print_text(std::ostream& out, const CliResult& result) {
   if (result.ok) {
     print_table(out, result);
     if (result.with_report) out << '\n' << report_text(result.outcome->schedule) << '\n';
+    print_warnings(out, result.warnings);
   }
   if (result.save_message) print_box(out, *result.save_message);
   if (result.log) out << *result.log;

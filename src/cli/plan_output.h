@@ -3,10 +3,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/message_box.h"
 #include "engine/calculator.h"
 #include "plan/dive_plan.h"
+#include "results/plan_warnings.h"
 
 namespace brennic {
 
@@ -22,11 +24,13 @@ struct CliResult {
   bool metric = false;
   int min_stop_index = 0;
   bool with_report = false;
+  std::vector<PlanWarning> warnings;  // of a schedule made
   std::optional<MessageBoxText> save_message;
   std::optional<std::string> log;
 };
 
-// The Dive Plan table as aligned text, then the report when asked for.
+// The Dive Plan table as aligned text, then the report when asked for,
+// then the warnings.
 void print_text(std::ostream& out, const CliResult& result);
 
 // One JSON object; every double reads back to the same bits.

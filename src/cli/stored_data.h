@@ -5,6 +5,7 @@
 
 #include "app/save_flow.h"
 #include "settings/snapshot_file.h"
+#include "settings_block/warning_limits.h"
 
 namespace brennic {
 
@@ -15,6 +16,7 @@ class StoredData {
  public:
   virtual ~StoredData() = default;
   virtual bool load_settings(PlannerSettings& settings, RateLines& rate_lines) = 0;
+  virtual WarningLimits load_warning_limits() = 0;
   // Its problem names the file.
   virtual SnapshotFileRead read_tissue_file(TissueSnapshot& tissue_in) = 0;
   virtual SaveResult save(const SaveContext& context) = 0;

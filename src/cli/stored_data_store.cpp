@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
 #include "settings/tissue_file.h"
+#include "settings/warning_limits_store.h"
 
 namespace brennic {
 
@@ -14,6 +15,7 @@ class StoreOnDisk final : public StoredData {
   bool load_settings(PlannerSettings& settings, RateLines& rate_lines) override {
     return brennic::load_settings(settings, rate_lines);
   }
+  WarningLimits load_warning_limits() override { return brennic::load_warning_limits(); }
   SnapshotFileRead read_tissue_file(TissueSnapshot& tissue_in) override {
     SnapshotFileRead read = brennic::read_tissue_file(tissue_in);
     read.problem = "the tissue file " + tissue_file_path().toStdString() + " " + read.problem;

@@ -1,0 +1,35 @@
+#include "settings/warning_limits_store.h"
+
+namespace brennic {
+namespace {
+
+QString key_of(const WarningLimitField& field) {
+  return QStringLiteral("warnings/") + QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+}
+
+}  // namespace
+
+WarningLimits read_warning_limits(const StoreValues& store) {
+  WarningLimits limits;
+  for (const WarningLimitField& field : warning_limit_fields()) {
+    const QVariant stored = store.value(key_of(field));
+    bool number = false;
+    const double value = stored.toString().toDouble(&number);
+    if (number && in_range(value, field.range)) limits.*(field.member) = value;
+  }
+  return limits;
+}
+
+WarningLimits load_warning_limits() { return read_warning_limits(read_store_values()); }
+
+void put_warning_limits(StoreValues& store, const WarningLimits& limits) {
+  for (const WarningLimitField& field : warning_limit_fields()) {
+    store.insert(key_of(field), QVariant(limits.*(field.member)));
+  }
+}
+
+std::string save_warning_limits(const WarningLimits& limits) {
+  return edit_store([&](StoreValues& store) { put_warning_limits(store, limits); });
+}
+
+}  // namespace brennic

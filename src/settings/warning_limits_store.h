@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "settings/settings_file.h"
+#include "settings_block/warning_limits.h"
+
+namespace brennic {
+
+// The warning limits, one stored value each: "warnings/bottom_ppo2",
+// "warnings/end_limit_m", "warnings/end_limit_ft", "warnings/gas_density",
+// "warnings/cns_percent", "warnings/otu_limit". A value that is missing,
+// not a number or outside its range is the default.
+WarningLimits read_warning_limits(const StoreValues& store);
+WarningLimits load_warning_limits();
+
+void put_warning_limits(StoreValues& store, const WarningLimits& limits);
+
+// Empty on success, else what failed (the stored values are then as they were).
+std::string save_warning_limits(const WarningLimits& limits);
+
+}  // namespace brennic
