@@ -5,11 +5,7 @@
 namespace brennic {
 
 void print_warnings(std::ostream& out, const std::vector<PlanWarning>& warnings) {
-  if (warnings.empty()) return;
-  out << "\nWarnings:\n";
-  for (const PlanWarning& warning : warnings) {
-    out << (warning.level == WarningLevel::danger ? "DANGER: " : "Warning: ") << warning.text << '\n';
-  }
+  if (!warnings.empty()) out << '\n' << warnings_text(warnings);
 }
 
 nlohmann::ordered_json warnings_json(const std::vector<PlanWarning>& warnings) {

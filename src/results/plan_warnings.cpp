@@ -70,6 +70,17 @@ bool has_danger(const std::vector<PlanWarning>& warnings) {
                      [](const PlanWarning& w) { return w.level == WarningLevel::danger; });
 }
 
+std::string warning_line(const PlanWarning& warning) {
+  return (warning.level == WarningLevel::danger ? "DANGER: " : "Warning: ") + warning.text;
+}
+
+std::string warnings_text(const std::vector<PlanWarning>& warnings) {
+  if (warnings.empty()) return {};
+  std::string text = "Warnings:\n";
+  for (const PlanWarning& warning : warnings) text += warning_line(warning) + '\n';
+  return text;
+}
+
 const char* warning_level_name(WarningLevel level) { return level == WarningLevel::danger ? "danger" : "warning"; }
 
 const char* warning_kind_name(WarningKind kind) {

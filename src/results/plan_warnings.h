@@ -53,6 +53,13 @@ std::vector<PlanWarning> plan_warnings(const Schedule& schedule, const DivePlan&
 
 bool has_danger(const std::vector<PlanWarning>& warnings);
 
+// "DANGER: ..." or "Warning: ...": the warning as one line of text.
+std::string warning_line(const PlanWarning& warning);
+
+// "Warnings:" and one line per warning, each ended by a line feed; empty
+// when there are none.
+std::string warnings_text(const std::vector<PlanWarning>& warnings);
+
 // "warning" / "danger"; "bottom_ppo2", "ppo2_high", ...
 const char* warning_level_name(WarningLevel level);
 const char* warning_kind_name(WarningKind kind);

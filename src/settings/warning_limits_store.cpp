@@ -1,5 +1,7 @@
 #include "settings/warning_limits_store.h"
 
+#include "settings/settings_store.h"
+
 namespace brennic {
 namespace {
 
@@ -30,6 +32,14 @@ void put_warning_limits(StoreValues& store, const WarningLimits& limits) {
 
 std::string save_warning_limits(const WarningLimits& limits) {
   return edit_store([&](StoreValues& store) { put_warning_limits(store, limits); });
+}
+
+std::string save_settings_and_limits(const PlannerSettings& settings, const RateLines& rate_lines,
+                                     const WarningLimits& limits) {
+  return edit_store([&](StoreValues& store) {
+    put_settings(store, settings, rate_lines);
+    put_warning_limits(store, limits);
+  });
 }
 
 }  // namespace brennic

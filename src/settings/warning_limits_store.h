@@ -3,6 +3,7 @@
 #include <string>
 
 #include "settings/settings_file.h"
+#include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
 
 namespace brennic {
@@ -18,5 +19,9 @@ void put_warning_limits(StoreValues& store, const WarningLimits& limits);
 
 // Empty on success, else what failed (the stored values are then as they were).
 std::string save_warning_limits(const WarningLimits& limits);
+
+// The settings, rate lines and warning limits in one edit of the store.
+std::string save_settings_and_limits(const PlannerSettings& settings, const RateLines& rate_lines,
+                                     const WarningLimits& limits);
 
 }  // namespace brennic

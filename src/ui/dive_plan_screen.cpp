@@ -13,12 +13,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "results/dive_report.h"
+#include "app/report_box.h"
 #include "results/result_columns.h"
 #include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/qt_text.h"
 #include "ui/table_copy.h"
+#include "ui/warnings_area.h"
 
 namespace brennic {
 namespace {
@@ -31,9 +32,14 @@ Qt::Alignment column_alignment(const ResultColumn& column) {
 
 }  // namespace
 
+DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, ModalHost& modals,
+                               QWidget* parent)
+    : DivePlanScreen(schedule, settings, {}, modals, parent) {}
+
 DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings,
-                               ModalHost& modals, QWidget* parent)
-    : QDialog(parent), schedule_(schedule), modals_(modals), table_(new QTreeWidget(this)),
+                               std::vector<PlanWarning> warnings, ModalHost& modals, QWidget* parent)
+    : QDialog(parent), schedule_(schedule), warnings_(std::move(warnings)), modals_(modals),
+      table_(new QTreeWidget(this)), warnings_area_(new WarningsArea(this)),
       columns_(result_columns(schedule.metric, schedule.breathing_mode,
                               min_stop_is_whole_minute(settings.min_stop_index))) {
   setWindowTitle(QStringLiteral("Dive Plan"));
@@ -54,8 +60,12 @@ DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& 
   buttons->addButton(report, QDialogButtonBox::ActionRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+  warnings_area_->set_warnings(warnings_);
+  connect(warnings_area_, &WarningsArea::row_chosen, this, &DivePlanScreen::show_row);
+
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(table_);
+  layout->addWidget(table_, 1);
+  layout->addWidget(warnings_area_);
   layout->addWidget(buttons);
 
   add_columns();
@@ -83,11 +93,16 @@ void DivePlanScreen::fit_to_table() {
   const QMargins margins = layout()->contentsMargins();
   const int rows = table_->topLevelItemCount();
   const int row_height = rows > 0 ? table_->sizeHintForRow(0) : 0;
-  const int width = table_->header()->length() + frame + scroll_bar + margins.left() + margins.right();
-  const int height = table_->header()->sizeHint().height() + rows * row_height + frame + scroll_bar +
-                     layout()->spacing() + layout()->itemAt(1)->sizeHint().height() + margins.top() +
-                     margins.bottom();
-  QSize size(std::max(scaled(240, scale), width), std::max(scaled(294, scale), height));
+  const int width = std::max(scaled(240, scale),
+                             table_->header()->length() + frame + scroll_bar + margins.left() + margins.right());
+  const int buttons = layout()->spacing() + layout()->itemAt(2)->sizeHint().height();
+  const int warnings =
+      warnings_area_->isHidden()
+          ? 0
+          : layout()->spacing() + warnings_area_->height_for_width(width - margins.left() - margins.right());
+  const int height = table_->header()->sizeHint().height() + rows * row_height + frame + scroll_bar + warnings +
+                     buttons + margins.top() + margins.bottom();
+  QSize size(width, std::max(scaled(294, scale), height));
   if (const QScreen* screen = this->screen()) {
     size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   }
@@ -133,9 +148,13 @@ void DivePlanScreen::fit_column_widths() {
   }
 }
 
-void DivePlanScreen::show_report() {
-  const std::string text = report_text(schedule_);
-  modals_.show_message(this, {text, "Report", MessageIcon::information});
+void DivePlanScreen::show_report() { modals_.show_message(this, report_box(schedule_, warnings_)); }
+
+void DivePlanScreen::show_row(int row) {
+  QTreeWidgetItem* item = table_->topLevelItem(row);
+  if (item == nullptr) return;
+  table_->setCurrentItem(item);
+  table_->scrollToItem(item);
 }
 
 }  // namespace brennic

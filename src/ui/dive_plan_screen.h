@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include <vector>
+
 #include "engine/schedule.h"
+#include "results/plan_warnings.h"
 #include "results/result_columns.h"
 #include "settings_block/planner_settings.h"
 
@@ -12,16 +15,23 @@ namespace brennic {
 
 class ModalHost;
 
-// "Dive Plan": the schedule's rows in an eight-column table, and the
-// "Report" button with the dive report.
+class WarningsArea;
+
+// "Dive Plan": the schedule's rows in an eight-column table, its warnings
+// under it, and the "Report" button with the dive report.
 class DivePlanScreen : public QDialog {
   Q_OBJECT
 
  public:
+  DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, std::vector<PlanWarning> warnings,
+                 ModalHost& modals, QWidget* parent = nullptr);
   DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, ModalHost& modals,
                  QWidget* parent = nullptr);
 
   QTreeWidget* table() const { return table_; }
+  WarningsArea* warnings_area() const { return warnings_area_; }
+  // Selects the row and brings it into view.
+  void show_row(int row);
   void show_report();
   // The whole table, headings first, as tab-separated text on the clipboard.
   void copy_table() const;
@@ -35,8 +45,10 @@ class DivePlanScreen : public QDialog {
   void fit_to_table();
 
   const Schedule& schedule_;
+  std::vector<PlanWarning> warnings_;
   ModalHost& modals_;
   QTreeWidget* table_;
+  WarningsArea* warnings_area_;
   ResultColumns columns_;
   double column_scale_ = 1.0;
 };

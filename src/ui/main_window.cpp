@@ -16,6 +16,7 @@
 #include "settings/storage_location.h"
 #include "settings/stored_lines_conversion.h"
 #include "settings/tissue_file.h"
+#include "settings/warning_limits_store.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/layout_scale.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent) : QMainWindow(parent)
     QMetaObject::invokeMethod(this, [this, notice] { show_notice(notice); }, Qt::QueuedConnection);
   }
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
+  warning_limits_ = load_warning_limits();
   build_command_bar();
   show_page(PlanVariant::open_circuit);
   const double scale = layout_scale(*this);
@@ -163,8 +165,8 @@ void MainWindow::show_log() {
 
 void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
-  SettingsDialog dialog(settings_, rate_lines_, accelerated_notice_shown_, pending_notice_, modals_,
-                        this);
+  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, accelerated_notice_shown_, pending_notice_,
+                        modals_, this);
   modals_.run_dialog(dialog);
   if (settings_.depth_unit != depth_unit) convert_plan_lines(settings_.depth_unit);
   post(FrameMessage::refresh_status);
@@ -202,11 +204,13 @@ void MainWindow::calc() {
                                  .tissue_in = tissue_in_,
                                  .outcome = outcome_},
                                 hooks);
+  warnings_.clear();
   if (failure) {
     modals_.show_message(this, *failure);
     return;
   }
-  DivePlanScreen screen(outcome_.schedule, settings_, modals_, this);
+  warnings_ = plan_warnings(outcome_.schedule, plan_, settings_, warning_limits_);
+  DivePlanScreen screen(outcome_.schedule, settings_, warnings_, modals_, this);
   modals_.run_dialog(screen);
 }
 

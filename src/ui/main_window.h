@@ -11,7 +11,9 @@
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
 #include "plan/plan_builder.h"
+#include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
+#include "settings_block/warning_limits.h"
 
 class QAction;
 class QProgressBar;
@@ -38,6 +40,9 @@ class MainWindow : public QMainWindow {
   const DivePlan& plan() const { return plan_; }
   const PlannerSettings& settings() const { return settings_; }
   const RateLines& rate_lines() const { return rate_lines_; }
+  const WarningLimits& warning_limits() const { return warning_limits_; }
+  // The warnings of the last schedule calculated.
+  const std::vector<PlanWarning>& warnings() const { return warnings_; }
   const CalcState& calc_state() const { return state_; }
   const TissueSnapshot& tissue_in() const { return tissue_in_; }
 
@@ -81,6 +86,8 @@ class MainWindow : public QMainWindow {
   TissueSnapshot tissue_in_;
   PlannerSettings settings_;
   RateLines rate_lines_;
+  WarningLimits warning_limits_;
+  std::vector<PlanWarning> warnings_;
   CalcState state_;
   PlanPageWidget* page_ = nullptr;
   QProgressBar* progress_ = nullptr;

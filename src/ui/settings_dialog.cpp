@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/store_messages.h"
-#include "settings/settings_store.h"
+#include "settings/warning_limits_store.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
 #include "ui/conserv_page.h"
@@ -19,6 +19,7 @@
 #include "ui/rates_page.h"
 #include "ui/rmv_page.h"
 #include "ui/units_page.h"
+#include "ui/warnings_page.h"
 
 namespace brennic {
 namespace {
@@ -32,32 +33,35 @@ SettingsPage* make_page(int tab, SettingsContext& context, QWidget* parent) {
     case 4: return new AccelPage(context, parent);
     case 5: return new AltitudePage(context, parent);
     case 6: return new UnitsPage(context, parent);
-    default: return new RmvPage(context, parent);
+    case 7: return new RmvPage(context, parent);
+    default: return new WarningsPage(context, parent);
   }
 }
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
+SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits,
                                const bool& accelerated_notice_shown, int& pending_notice,
                                ModalHost& modals, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       rate_lines_(rate_lines),
+      warning_limits_(warning_limits),
       pending_notice_(pending_notice),
       edited_settings_(settings),
       edited_rate_lines_(rate_lines),
+      edited_warning_limits_(warning_limits),
       edited_pending_notice_(pending_notice),
-      context_{edited_settings_, edited_rate_lines_, accelerated_notice_shown, edited_pending_notice_,
-               modals},
+      context_{edited_settings_, edited_rate_lines_, edited_warning_limits_, accelerated_notice_shown,
+               edited_pending_notice_, modals},
       tabs_(new QTabBar(this)),
       page_area_(new QVBoxLayout) {
   setWindowTitle(QStringLiteral("Config"));
   for (const char* text :
-       {"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units", "RMV's"}) {
+       {"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units", "RMV's", "Warnings"}) {
     tabs_->addTab(QString::fromLatin1(text));
   }
-  tabs_->setUsesScrollButtons(false);  // all eight tabs in view
+  tabs_->setUsesScrollButtons(false);  // all nine tabs in view
   QDialogButtonBox* buttons = ok_cancel_buttons(*this);
   problem_ = refusal_label(*this);
   auto* layout = new QVBoxLayout(this);
@@ -101,8 +105,9 @@ void SettingsDialog::commit() {
   page_->store();
   settings_ = edited_settings_;
   rate_lines_ = edited_rate_lines_;
+  warning_limits_ = edited_warning_limits_;
   pending_notice_ = edited_pending_notice_;
-  const std::string problem = save_settings(settings_, rate_lines_);
+  const std::string problem = save_settings_and_limits(settings_, rate_lines_, warning_limits_);
   if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
 }
 

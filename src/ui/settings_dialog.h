@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace brennic {
 
-// "Config": eight tabs, one page shown at a time. The pages edit a copy of
+// "Config": nine tabs, one page shown at a time. The pages edit a copy of
 // the settings: leaving a tab stores its page into the copy; OK stores the
 // page shown, hands the copy (and any notice asked for) to the frame and
 // writes all settings; Cancel, Esc or closing the window keep nothing. A
@@ -20,14 +20,16 @@ class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, const bool& accelerated_notice_shown,
-                 int& pending_notice, ModalHost& modals, QWidget* parent = nullptr);
+  SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits,
+                 const bool& accelerated_notice_shown, int& pending_notice, ModalHost& modals,
+                 QWidget* parent = nullptr);
 
   QTabBar* tabs() const { return tabs_; }
   SettingsPage* page() const { return page_; }
   // The copy the pages edit, as far as stored so far.
   const PlannerSettings& edited_settings() const { return edited_settings_; }
   const RateLines& edited_rate_lines() const { return edited_rate_lines_; }
+  const WarningLimits& edited_warning_limits() const { return edited_warning_limits_; }
 
   void done(int result) override;
   QLabel* problem_label() const { return problem_; }
@@ -39,9 +41,11 @@ class SettingsDialog : public QDialog {
 
   PlannerSettings& settings_;
   RateLines& rate_lines_;
+  WarningLimits& warning_limits_;
   int& pending_notice_;
   PlannerSettings edited_settings_;
   RateLines edited_rate_lines_;
+  WarningLimits edited_warning_limits_;
   int edited_pending_notice_;
   SettingsContext context_;
   QTabBar* tabs_;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "settings_block/planner_settings.h"
+#include "settings_block/warning_limits.h"
 #include "ui/number_box.h"
 
 class QCheckBox;
@@ -20,6 +21,7 @@ class ModalHost;
 struct SettingsContext {
   PlannerSettings& settings;
   RateLines& rate_lines;
+  WarningLimits& warning_limits;
   const bool& accelerated_notice_shown;  // the notice has been shown in this run
   int& pending_notice;                   // shown when the dialog has closed; 0 for none
   ModalHost& modals;

@@ -16,6 +16,7 @@
 #include "settings/dive_log.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "settings/warning_limits_store.h"
 #include "support/read_only_folder.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -23,6 +24,7 @@
 #include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
 #include "ui/settings_dialog.h"
+#include "ui/warnings_area.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -175,6 +177,56 @@ TEST_F(MainWindowTest, CalcFillsTheDivePlanRowByRowAndOffersTheReport) {
   EXPECT_EQ(report.text, report_text(schedule));
   EXPECT_EQ(report.text.rfind("CNS before dive: 0.0\n", 0), 0u);
   EXPECT_NE(report.text.find("Gas used:\n18/35 = "), std::string::npos);
+}
+
+// A hypoxic mix from the surface: the Dive Plan shows the danger under the
+// table and the report box warns.
+TEST_F(MainWindowTest, CalcShowsTheWarningsOfTheSchedule) {
+  store_previous_run({"100, 20, 10/70"}, {"21/35", "50"});
+  start();
+  std::vector<std::string> shown;
+  modals.then([&](QDialog& dialog) {
+    auto& screen = dynamic_cast<DivePlanScreen&>(dialog);
+    for (const QLabel* line : screen.warnings_area()->lines()) shown.push_back(line->accessibleName().toStdString());
+    screen.findChild<QPushButton*>(QStringLiteral("report"))->click();
+    return QDialog::Accepted;
+  });
+  command("Calc");
+  ASSERT_FALSE(window->warnings().empty());
+  EXPECT_EQ(window->warnings().front().kind, WarningKind::ppo2_low);
+  ASSERT_EQ(shown.size(), window->warnings().size());
+  EXPECT_EQ(shown.front().rfind("DANGER: ppO2 0.10 on Des from the surface at 0 min", 0), 0u) << shown.front();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].icon, MessageIcon::warning);
+}
+
+// The limits are the stored ones, and those of the Warnings tab once
+// confirmed.
+TEST_F(MainWindowTest, WarningsUseTheLimitsOfTheWarningsTab) {
+  store_previous_run({"100, 20, 32"}, {});
+  WarningLimits stored;
+  stored.gas_density = 5.5;  // 32 % at 100 ft is 5.3 g/l, above the default 5.2
+  save_warning_limits(stored);
+  start();
+  const auto kinds = [this] {
+    std::vector<WarningKind> found;
+    for (const PlanWarning& w : window->warnings()) found.push_back(w.kind);
+    return found;
+  };
+  command("Calc");
+  EXPECT_EQ(kinds(), std::vector<WarningKind>{}) << "32 % at 100 ft: ppO2 1.29, 5.3 g/l";
+  modals.then([](QDialog& dialog) {
+    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+    settings.tabs()->setCurrentIndex(8);
+    settings.findChild<QComboBox*>(QStringLiteral("bottom_ppo2"))->setEditText(QStringLiteral("1.2"));
+    dialog.accept();
+    return QDialog::Accepted;
+  });
+  command("Config");
+  EXPECT_EQ(window->warning_limits().bottom_ppo2, 1.2);
+  EXPECT_EQ(window->warning_limits().gas_density, 5.5);
+  command("Calc");
+  EXPECT_EQ(kinds(), std::vector<WarningKind>{WarningKind::bottom_ppo2});
 }
 
 TEST_F(MainWindowTest, SaveWritesTheDiveThenOpensTheLog) {

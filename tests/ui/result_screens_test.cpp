@@ -12,7 +12,9 @@
 #include "settings/dive_log.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
+#include "results/dive_report.h"
 #include "ui/modal_host.h"
+#include "ui/warnings_area.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -140,6 +142,95 @@ TEST_F(DivePlanScreenTest, TheReportTextCanBeSelectedAndCopied) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "CNS before dive: 0.0\nCNS after dive: 42.8");
 }
 
+// Two warnings of a schedule: a danger on its second row, a warning of the
+// dive as a whole.
+std::vector<PlanWarning> two_warnings() {
+  return {{WarningLevel::danger, WarningKind::ppo2_high, 1, 1.75, 1.6, "ppO2 1.75 on Stp 20 ft at 25 min is above 1.60."},
+          {WarningLevel::warning, WarningKind::otu, -1, 320, 300, "OTU of this dive 320 is above 300."}};
+}
+
+TEST_F(DivePlanScreenTest, WarningsStandUnderTheTableInOrderAndAreHiddenWhenThereAreNone) {
+  add_row(RowKind::level, 150, 0.35);
+  add_row(RowKind::stop, 20, 0.0);
+  const DivePlanScreen calm(schedule, settings, modals);
+  EXPECT_TRUE(calm.warnings_area()->isHidden());
+
+  DivePlanScreen screen(schedule, settings, two_warnings(), modals);
+  screen.show();
+  EXPECT_TRUE(screen.warnings_area()->isVisible());
+  const auto lines = screen.warnings_area()->lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->accessibleName(), "DANGER: ppO2 1.75 on Stp 20 ft at 25 min is above 1.60.");
+  EXPECT_EQ(lines[1]->accessibleName(), "Warning: OTU of this dive 320 is above 300.");
+  EXPECT_TRUE(lines[0]->text().contains("DANGER")) << lines[0]->text().toStdString();
+  EXPECT_TRUE(lines[0]->isVisible());
+  EXPECT_GT(screen.warnings_area()->geometry().top(), screen.table()->geometry().bottom()) << "under the table";
+  const QPushButton* report = screen.findChild<QPushButton*>(QStringLiteral("report"));
+  EXPECT_LT(screen.warnings_area()->geometry().bottom(), report->mapTo(&screen, QPoint(0, 0)).y())
+      << "above the buttons";
+}
+
+// Clicking a warning of a row shows that row in the table.
+TEST_F(DivePlanScreenTest, ClickingAWarningSelectsItsRow) {
+  for (int r = 0; r < 3; ++r) add_row(RowKind::stop, 30 - 10 * r, 0.0);
+  DivePlanScreen screen(schedule, settings, two_warnings(), modals);
+  screen.show();
+  const auto lines = screen.warnings_area()->lines();
+  QTest::mouseClick(lines[1], Qt::LeftButton);
+  EXPECT_EQ(screen.table()->currentItem(), nullptr) << "the dive as a whole has no row";
+  QTest::mouseClick(lines[0], Qt::LeftButton);
+  EXPECT_EQ(screen.table()->currentItem(), screen.table()->topLevelItem(1));
+}
+
+TEST_F(DivePlanScreenTest, TheReportCarriesTheWarningsUnderItWithTheWarningIcon) {
+  add_row(RowKind::level, 150, 0.35);
+  schedule.cns_after = 12.0;
+  DivePlanScreen screen(schedule, settings, two_warnings(), modals);
+  screen.show_report();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].caption, "Report");
+  EXPECT_EQ(modals.messages[0].icon, MessageIcon::warning);
+  EXPECT_EQ(modals.messages[0].text, report_text(schedule) +
+                                         "\n\nWarnings:\n"
+                                         "DANGER: ppO2 1.75 on Stp 20 ft at 25 min is above 1.60.\n"
+                                         "Warning: OTU of this dive 320 is above 300.");
+
+  DivePlanScreen calm(schedule, settings, modals);
+  calm.show_report();
+  EXPECT_EQ(modals.messages[1], (MessageBoxText{report_text(schedule), "Report", MessageIcon::information}));
+}
+
+// WCAG contrast of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a) + 0.05;
+  const double lb = luminance(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
+}
+
+// The text and the word read on their ground in a light and a dark
+// palette, and a danger does not look like a warning.
+TEST_F(DivePlanScreenTest, WarningColoursReadInLightAndDarkPalettes) {
+  QPalette light;
+  light.setColor(QPalette::Base, Qt::white);
+  light.setColor(QPalette::Text, Qt::black);
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(30, 30, 32));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  for (const QPalette& palette : {light, dark}) {
+    const WarningLook danger = warning_look(WarningLevel::danger, palette);
+    const WarningLook warning = warning_look(WarningLevel::warning, palette);
+    for (const WarningLook& look : {danger, warning}) {
+      EXPECT_GE(contrast(look.text, look.ground), 7.0) << look.ground.name().toStdString();
+      EXPECT_GE(contrast(look.word, look.ground), 4.5) << look.word.name().toStdString();
+    }
+    EXPECT_GT(std::abs(danger.ground.hue() - warning.ground.hue()), 20);
+    EXPECT_NE(danger.edge, warning.edge);
+  }
+}
 
 class DiveLogScreenTest : public testing::UiTest {};
 

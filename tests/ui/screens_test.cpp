@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QImage>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -11,7 +12,10 @@
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/rates_page.h"
+#include "ui/dive_plan_screen.h"
+#include "ui/modal_host.h"
 #include "ui/settings_dialog.h"
+#include "ui/warnings_area.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -90,10 +94,10 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
 
   modals.then([this](QDialog& dialog) {
     auto& settings = dynamic_cast<SettingsDialog&>(dialog);
-    const char* names[] = {"settings_conserv",  "settings_deco_stops", "settings_asc_dec",
-                           "settings_extend",   "settings_accel",      "settings_altitude",
-                           "settings_units",    "settings_rmvs"};
-    for (int tab = 0; tab < 8; ++tab) {
+    const char* names[] = {"settings_conserv", "settings_deco_stops", "settings_asc_dec",
+                           "settings_extend",  "settings_accel",      "settings_altitude",
+                           "settings_units",   "settings_rmvs",       "settings_warnings"};
+    for (int tab = 0; tab < 9; ++tab) {
       settings.tabs()->setCurrentIndex(tab);
       picture(settings, names[tab]);
       if (tab == 2) {
@@ -114,8 +118,52 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   picture_next("closed_circuit_level_dialog");
   panel_button(window->page()->levels(), "add")->click();
 
-  EXPECT_EQ(pictures.size(), 18u);
+  EXPECT_EQ(pictures.size(), 19u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
+}
+
+// A plan a diver must not dive as it stands, in metres: 50 % switched at
+// 40 m. The Dive Plan shows its warnings under the table, in a light and a
+// dark palette; the report box carries them under the report.
+TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
+  PlannerSettings metric;
+  metric.depth_unit = 1;
+  metric.metric = 1;
+  metric.stop_step = 3;
+  metric.last_stop_oc = 3;
+  metric.max_depth_o2 = 6;
+  save_settings(metric, RateLines{{"150-0, 9"}, {"0-150, 18"}});
+  save_plan_lines(PlanVariant::open_circuit, {"60, 25, 18/45"}, {"50 40m", "100"});
+  window = std::make_unique<MainWindow>(modals);
+  window->show();
+  settle();
+
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(45, 45, 48));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(30, 30, 32));
+  dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Button, QColor(55, 55, 58));
+  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  modals.then([&](QDialog& dialog) {
+    auto& screen = dynamic_cast<DivePlanScreen&>(dialog);
+    EXPECT_FALSE(screen.warnings_area()->isHidden());
+    picture(dialog, "dive_plan_warnings");
+    QApplication::setPalette(dark);
+    settle();
+    picture(dialog, "dive_plan_warnings_dark");
+    QApplication::setPalette(light);
+    settle();
+    screen.findChild<QPushButton*>(QStringLiteral("report"))->click();
+    return QDialog::Accepted;
+  });
+  command("Calc");
+  ASSERT_FALSE(modals.messages.empty());
+  EXPECT_EQ(modals.messages.back().icon, MessageIcon::warning);
+  const auto report = message_box(window.get(), modals.messages.back());
+  picture(*report, "report_warnings");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/rate_dialog.h"
 #include "ui/rates_page.h"
 #include "ui/settings_dialog.h"
+#include "settings/warning_limits_store.h"
 #include "ui_test_support.h"
 
 namespace brennic {
@@ -29,12 +30,12 @@ using testing::texts_of;
 using testing::type_into;
 using Lines = std::vector<std::string>;
 
-enum Tab { kConserv, kDecoStops, kAscDec, kExtend, kAccel, kAltitude, kUnits, kRmv };
+enum Tab { kConserv, kDecoStops, kAscDec, kExtend, kAccel, kAltitude, kUnits, kRmv, kWarnings };
 
 class SettingsDialogTest : public testing::UiTest {
  protected:
   void open() {
-    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, notice_shown, pending, modals);
+    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, limits, notice_shown, pending, modals);
   }
   void go_to(Tab tab) {
     dialog->tabs()->setCurrentIndex(tab);
@@ -63,18 +64,19 @@ class SettingsDialogTest : public testing::UiTest {
 
   PlannerSettings settings;
   RateLines rate_lines;
+  WarningLimits limits;
   bool notice_shown = false;
   int pending = 0;
   std::unique_ptr<SettingsDialog> dialog;
 };
 
-TEST_F(SettingsDialogTest, EightTabsStoreOnLeavingAndWriteOnOk) {
+TEST_F(SettingsDialogTest, NineTabsStoreOnLeavingAndWriteOnOk) {
   open();
   EXPECT_EQ(dialog->windowTitle(), "Config");
   QStringList tabs;
   for (int i = 0; i < dialog->tabs()->count(); ++i) tabs << dialog->tabs()->tabText(i);
   EXPECT_EQ(tabs, (QStringList{"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units",
-                               "RMV's"}));
+                               "RMV's", "Warnings"}));
   EXPECT_EQ(text_of("conservatism"), "2");
   EXPECT_TRUE(control<QRadioButton>("vpm_b")->isChecked());
   choose("conservatism", "4");
@@ -285,6 +287,56 @@ TEST_F(SettingsDialogTest, EveryNumberNamesItsUnit) {
   EXPECT_EQ(unit("travel_hours"), "h");
   go_to(kRmv);
   EXPECT_EQ(unit("bottom_rmv"), "l/min");
+}
+
+// The warning limits: each with its unit (the END in the depth unit in
+// force), refused outside its range, kept by OK beside the settings.
+TEST_F(SettingsDialogTest, WarningLimitsAreEditedWithTheirUnitsAndKeptByOk) {
+  open();
+  go_to(kWarnings);
+  const auto unit = [this](const char* name) { return control<NumberBox>(name)->unit_label()->text(); };
+  EXPECT_EQ(text_of("bottom_ppo2"), "1.4");
+  EXPECT_EQ(text_of("end_limit_ft"), "100");
+  EXPECT_EQ(dialog->findChild<NumberBox*>(QStringLiteral("end_limit_m")), nullptr) << "feet are in force";
+  EXPECT_EQ(unit("bottom_ppo2"), "atm");
+  EXPECT_EQ(unit("end_limit_ft"), "ft");
+  EXPECT_EQ(unit("gas_density"), "g/l");
+  EXPECT_EQ(unit("cns_percent"), "%");
+  EXPECT_EQ(unit("otu_limit"), "OTU");
+
+  type_into(control("gas_density"), "6.5");
+  dialog->accept();
+  EXPECT_EQ(dialog->result(), QDialog::Rejected) << "not confirmed";
+  EXPECT_EQ(dialog->problem_label()->text(), "Gas density must be between 3 and 6.2 g/l.");
+  type_into(control("gas_density"), "4.8");
+  type_into(control("bottom_ppo2"), "1.35");
+  type_into(control("end_limit_ft"), "90");
+  go_to(kUnits);
+  EXPECT_EQ(dialog->edited_warning_limits().gas_density, 4.8);
+  EXPECT_EQ(limits.gas_density, 5.2) << "the frame's limits change only on OK";
+  choose("depth_unit", "meters");
+  go_to(kWarnings);
+  EXPECT_EQ(text_of("end_limit_m"), "30");
+  EXPECT_EQ(text_of("bottom_ppo2"), "1.35");
+  dialog->accept();
+  EXPECT_EQ(limits.gas_density, 4.8);
+  EXPECT_EQ(limits.end_feet, 90.0);
+  const WarningLimits written = load_warning_limits();
+  EXPECT_EQ(written.bottom_ppo2, 1.35);
+  EXPECT_EQ(written.end_feet, 90.0);
+  EXPECT_EQ(written.end_metres, 30.0);
+  EXPECT_EQ(stored().metric, 1) << "written together with the settings";
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsTheWarningLimits) {
+  open();
+  go_to(kWarnings);
+  type_into(control("cns_percent"), "60");
+  go_to(kConserv);
+  EXPECT_EQ(dialog->edited_warning_limits().cns_percent, 60.0);
+  dialog->reject();
+  EXPECT_EQ(limits.cns_percent, 80.0);
+  EXPECT_EQ(load_warning_limits().cns_percent, 80.0);
 }
 
 TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {

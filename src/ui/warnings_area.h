@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include <QScrollArea>
+
+#include "results/plan_warnings.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace brennic {
+
+// The colours of one warning line: a red (danger) or amber (warning) tint
+// mixed into the palette's base, the tint as its edge, the word "DANGER"
+// or "Warning" in a shade that reads on that ground, the palette's text.
+struct WarningLook {
+  QColor ground;
+  QColor edge;
+  QColor word;
+  QColor text;
+};
+WarningLook warning_look(WarningLevel level, const QPalette& palette);
+
+// The warnings of a schedule, one line each, dangers first: a danger on a
+// red ground, a warning on an amber one, both mixed into the palette's own
+// base colour so that they read in light and dark palettes alike. Hidden
+// while there is none. Clicking a warning that belongs to a row asks for
+// that row.
+class WarningsArea : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit WarningsArea(QWidget* parent = nullptr);
+
+  void set_warnings(const std::vector<PlanWarning>& warnings);
+  const std::vector<PlanWarning>& warnings() const { return warnings_; }
+  // The line of each warning, in order.
+  std::vector<QLabel*> lines() const;
+
+  // The height that shows the first few warnings in full at that width.
+  int height_for_width(int width) const;
+  QSize sizeHint() const override;
+
+ signals:
+  void row_chosen(int row);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void restyle();
+
+  std::vector<PlanWarning> warnings_;
+  QWidget* list_;
+  QVBoxLayout* layout_;
+};
+
+}  // namespace brennic
