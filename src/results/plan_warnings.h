@@ -19,7 +19,7 @@ enum class WarningKind : std::uint8_t {
   bottom_ppo2,           // a level's ppO2 above the bottom limit (warning)
   ppo2_high,             // ppO2 above 1.60 (danger)
   ppo2_low,              // ppO2 below 0.16, hypoxic (danger)
-  deco_gas_depth,        // a deco gas breathed deeper than its ppO2 limit allows
+  deco_gas_depth,        // a deco (or bail-out) gas breathed deeper than its ppO2 limit allows
   end,                   // END above its limit (warning)
   gas_density,           // above the density limit (warning), above 6.2 g/l (danger)
   cns,                   // CNS after the dive at the limit (warning), at 100 % (danger)

@@ -62,7 +62,8 @@ std::string maximum_depth(const WarningContext& c, const Finding& f) {
 
 std::string deco_gas_text(const WarningContext& c, const Finding& f) {
   const double depth = c.deco_switch_depth[static_cast<std::size_t>(row_at(c, f.row).mix)];
-  std::string text = "Deco gas " + row_mix(c, f) + " is first breathed at " + depth_with_unit(c, depth) + " (" +
+  const bool rebreather = c.schedule.breathing_mode == kBreathingClosedCircuit;
+  std::string text = (rebreather ? "Bail-out gas " : "Deco gas ") + row_mix(c, f) + " is first breathed at " + depth_with_unit(c, depth) + " (" +
                      place(c, f) + "): ppO2 " + format_fixed(f.value, 2) + " there is above its limit of " +
                      format_fixed(f.limit, 2) + "; its maximum depth is " + maximum_depth(c, f) + ".";
   if (f.level == WarningLevel::danger) text += std::string(" Above 1.60: ") + kOxygenToxicity + ".";

@@ -18,8 +18,9 @@ bool above(WarningKind kind) { return kind != WarningKind::ppo2_low; }
 // The warnings compute ppO2 where no row shows it (the ends of travel rows,
 // a deco gas's switch depth) from the pressures the schedule was worked out
 // with: on every open-circuit row that shows a ppO2 they must give the
-// value shown. And each warning says what it found: a value past its limit,
-// on a row of the schedule.
+// value shown. Deco gases at the depths the planner picks for them are
+// never too deep. And each warning says what it found: a value past its
+// limit, on a row of the schedule.
 TEST(WarningProperties, PressuresGiveTheRowsPpo2AndWarningsHoldTheirLimits) {
   RandomPlanSource source(20261217);
   Calculator calculator;
@@ -43,6 +44,9 @@ TEST(WarningProperties, PressuresGiveTheRowsPpo2AndWarningsHoldTheirLimits) {
     if (!warnings.empty()) ++warned;
     for (const PlanWarning& w : warnings) {
       EXPECT_FALSE(w.text.empty());
+      // Deco gases switch where the Deco Stops limits put them (a bail-out
+      // on the rebreather page is where the diver put it).
+      if (random.page.variant == PlanVariant::open_circuit) EXPECT_NE(w.kind, WarningKind::deco_gas_depth) << w.text;
       EXPECT_GE(w.row, -1);
       EXPECT_LT(w.row, static_cast<int>(schedule.rows.size()));
       EXPECT_TRUE(std::isfinite(w.value) && std::isfinite(w.limit)) << w.text;

@@ -110,6 +110,9 @@ std::vector<KindCase> kind_cases() {
        open_circuit({"60, 25, 18/45"}, {"50 40m"}), open_circuit({"60, 25, 18/45"}, {"50"}), 2.48, 1.6},
       {"deco_gas_past_its_limit", WarningKind::deco_gas_depth, WarningLevel::warning,
        open_circuit({"60, 25, 18/45"}, {"32 38m"}), open_circuit({"60, 25, 18/45"}, {"32 36m"}), 1.53, 1.5},
+      {"bail_out_gas_too_deep", WarningKind::deco_gas_depth, WarningLevel::danger,
+       closed_circuit({"60, 25, 18/45, 1.30"}, {"50 40m"}), closed_circuit({"60, 25, 18/45, 1.30"}, {"50"}), 2.48,
+       1.6},
       {"end", WarningKind::end, WarningLevel::warning, open_circuit({"40, 20, 21"}),
        open_circuit({"30, 20, 21"}), 40, 30},
       {"end_with_narcotic_oxygen", WarningKind::end, WarningLevel::warning,
@@ -238,6 +241,10 @@ TEST(PlanWarnings, TextsNameTheRowTheValueAndTheLimit) {
   EXPECT_EQ(find_kind(deco.warnings, WarningKind::deco_gas_depth)->text,
             "Deco gas 50 is first breathed at 40 m (Asc 39 m at 27 min): ppO2 2.48 there is above its limit of "
             "1.60; its maximum depth is 22 m. Above 1.60: risk of oxygen toxicity (convulsions).");
+
+  const Warned bail_out = warned(closed_circuit({"60, 25, 18/45, 1.30"}, {"50 40m"}));
+  EXPECT_TRUE(
+      starts(find_kind(bail_out.warnings, WarningKind::deco_gas_depth), "Bail-out gas 50 is first breathed at 40 m"));
 
   const Warned loop = warned(closed_circuit({"60, 25, 18/45, 0.10"}));
   EXPECT_TRUE(starts(find_kind(loop.warnings, WarningKind::setpoint_unreachable),
