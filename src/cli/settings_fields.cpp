@@ -82,15 +82,6 @@ std::optional<long long> whole_number(std::string_view text) {
   return value;
 }
 
-std::optional<double> decimal_number(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::string range_text(long long lowest, long long highest) {
   return std::to_string(lowest) + ".." + std::to_string(highest);
 }
@@ -111,6 +102,15 @@ std::string range_problem(const PlannerSettings& settings, std::string_view name
 }
 
 }  // namespace
+
+std::optional<double> decimal_number(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
 
 std::string set_settings_field(PlannerSettings& settings, std::string_view name,
                                std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace brennic {
 // units converts the values it affects.
 std::string set_settings_field(PlannerSettings& settings, std::string_view name,
                                std::string_view value);
+
+// A finite decimal number written out whole ("1.45", "300"), or nothing.
+std::optional<double> decimal_number(std::string_view text);
 
 // The field's value as text ("3", "0.69999999999999996"); empty for an
 // unknown name.

@@ -1,7 +1,6 @@
 #include "cli/warning_fields.h"
 
-#include <charconv>
-#include <cmath>
+#include "cli/settings_fields.h"
 
 namespace brennic {
 
@@ -11,13 +10,10 @@ std::string set_warning_limit(WarningLimits& limits, std::string_view name, std:
   const WarningLimitField* field = warning_limit_field(name);
   const std::string what = "--set " + std::string(name) + "=" + std::string(value) + ": ";
   if (field == nullptr) return what + "not a warning limit";
-  double number = 0.0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
-    return what + "expected a decimal number";
-  }
-  if (!in_range(number, field->range)) return what + out_of_range_text(name, field->range);
-  limits.*(field->member) = number;
+  const std::optional<double> number = decimal_number(value);
+  if (!number) return what + "expected a decimal number";
+  if (!in_range(*number, field->range)) return what + out_of_range_text(name, field->range);
+  limits.*(field->member) = *number;
   return {};
 }
 
