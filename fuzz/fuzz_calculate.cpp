@@ -1,5 +1,6 @@
 // The whole Calc on whatever plan assembly accepts: the plan assembled and
-// calculated, optionally a repetitive dive from the first dive's snapshot.
+// calculated, its warnings read, optionally a repetitive dive from the
+// first dive's snapshot.
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "fuzz_case.h"
 #include "fuzz_check.h"
 #include "results/dive_report.h"
+#include "results/plan_warnings.h"
 #include "results/row_texts.h"
 #include "settings/snapshot_checks.h"
 #include "settings_block/settings_limits.h"
@@ -140,6 +142,16 @@ void check_totals(const Schedule& schedule, const DivePlan& plan, const PlannerS
   require(!shows_nonfinite(report_text(schedule)), "the report shows numbers");
 }
 
+// The warnings read any schedule: each on a row of it (or the whole dive),
+// with numbers and a text that shows them.
+void check_warnings(const Schedule& schedule, const DivePlan& plan, const PlannerSettings& settings) {
+  for (const PlanWarning& warning : plan_warnings(schedule, plan, settings, WarningLimits{})) {
+    require(warning.row >= -1 && warning.row < static_cast<int>(schedule.rows.size()), "a warning names a row");
+    require(std::isfinite(warning.value) && std::isfinite(warning.limit), "a warning's numbers are finite");
+    require(!warning.text.empty() && !shows_nonfinite(warning.text), "a warning's text shows numbers");
+  }
+}
+
 // One Calc as the frame runs it, checked when it gives a schedule.
 testing::CalculatedPlan run_calc(const FuzzCase& c, Calculator& calculator,
                                  const TissueSnapshot& carried_in) {
@@ -152,6 +164,7 @@ testing::CalculatedPlan run_calc(const FuzzCase& c, Calculator& calculator,
     check_snapshot_out(calc.schedule().carried_out,
                        !snapshot_valid(carried_in) || !check_snapshot(carried_in));
     check_totals(calc.schedule(), calc.plan(), c.settings);
+    check_warnings(calc.schedule(), calc.plan(), c.settings);
   }
   return calc;
 }

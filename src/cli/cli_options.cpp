@@ -39,9 +39,9 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   input(app.add_option("--set", o.sets,
                        "FIELD=VALUE: set one settings field by its name (model=2, conservatism=3, stop_step=3, "
                        "...), refused outside the field's range; depth_unit=0|1 and volume_unit=0|1 change "
-                       "units as --units does. The warning limits are set the same way: bottom_ppo2 (atm, "
-                       "default 1.4), end_limit_m (30) and end_limit_ft (100), gas_density (g/l, 5.2), "
-                       "cns_percent (80), otu_limit (300)"),
+                       "units as --units does. The warning limits are set the same way, for this run (--save "
+                       "does not store them): bottom_ppo2 (atm, default 1.4), end_limit_m (30) and "
+                       "end_limit_ft (100), gas_density (g/l, 5.2), cns_percent (80), otu_limit (300)"),
         CliInputKind::set, o.sets);
   input(app.add_option("--units", o.units,
                        "metric (metres, litres) or imperial (feet, cubic feet). Options act in the order "
