@@ -106,7 +106,9 @@ TEST_F(MainWindowTest, CommandBarInOrderWithItsAccelerators) {
   command("About");
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_EQ(modals.messages[0].caption, "About Brennic");
-  EXPECT_EQ(modals.messages[0].text, "Brennic PocketPC Edition\n\tVersion 3.12");
+  // This program and its version from the build, nothing of another edition.
+  EXPECT_EQ(modals.messages[0].text,
+            "Brennic\nDecompression planning for technical divers\n\tVersion " BRENNIC_PROJECT_VERSION);
   EXPECT_EQ(modals.messages[0].icon, MessageIcon::information);
 }
 
