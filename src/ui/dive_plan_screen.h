@@ -3,10 +3,8 @@
 #include <QDialog>
 
 #include "engine/schedule.h"
-#include "results/result_columns.h"
 #include "settings_block/planner_settings.h"
-
-class QTreeWidget;
+#include "ui/schedule_table.h"
 
 namespace brennic {
 
@@ -21,24 +19,19 @@ class DivePlanScreen : public QDialog {
   DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, ModalHost& modals,
                  QWidget* parent = nullptr);
 
-  QTreeWidget* table() const { return table_; }
+  ScheduleTable* table() const { return table_; }
   void show_report();
   // The whole table, headings first, as tab-separated text on the clipboard.
   void copy_table() const;
   // Screen pixels per layout unit of the column widths.
-  double column_scale() const { return column_scale_; }
+  double column_scale() const;
 
  private:
-  void add_columns();
-  void add_rows();
-  void fit_column_widths();
   void fit_to_table();
 
   const Schedule& schedule_;
   ModalHost& modals_;
-  QTreeWidget* table_;
-  ResultColumns columns_;
-  double column_scale_ = 1.0;
+  ScheduleTable* table_;
 };
 
 }  // namespace brennic
