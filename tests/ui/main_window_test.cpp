@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/frame_notices.h"
@@ -92,15 +94,25 @@ TEST_F(MainWindowTest, StartUpLoadsTheStoredSettingsAndLinesWithoutANotice) {
   EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50"});
 }
 
-TEST_F(MainWindowTest, CommandBarInOrderWithItsAccelerators) {
+// The command bar keeps its commands, texts and order in the tool bar; the
+// menu bar holds the desktop's menus.
+TEST_F(MainWindowTest, CommandBarInOrderWithItsAcceleratorsAndTheMenus) {
   start();
-  QStringList names;
-  for (QAction* action : window->menuBar()->actions()) names << action->text();
-  EXPECT_EQ(names, (QStringList{"Save", "Log", "Config", "Calc", "Help", "Quit"}));
+  QStringList commands;
+  for (QAction* action : window->command_bar()->actions()) commands << action->text();
+  EXPECT_EQ(commands, (QStringList{"Save", "Log", "Config", "Calc", "Help", "Quit"}));
+  QStringList menus;
+  for (QAction* action : window->menuBar()->actions()) menus << action->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Plan", "&Settings", "&Help"}));
+  auto* help = window->findChild<QAction*>(QStringLiteral("Help"));
+  ASSERT_NE(help->menu(), nullptr);
+  EXPECT_EQ(help->menu()->actions().value(0), window->findChild<QAction*>(QStringLiteral("About")));
   auto* about = window->findChild<QAction*>(QStringLiteral("About"));
   EXPECT_EQ(about->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("CloseKey"))->shortcut(),
-            QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Quit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("undo"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("redo"))->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 
   modals.messages.clear();
   command("About");
@@ -274,14 +286,16 @@ TEST_F(MainWindowTest, StoredLinesThatCannotFollowAUnitChangeAreReported) {
   EXPECT_EQ(levels, std::vector<std::string>{"150, 20, 15/30, 1.30"});
 }
 
-// The log describes the dive that was calculated, whatever was edited since.
-TEST_F(MainWindowTest, SaveAfterAnEditLogsTheCalculatedLines) {
+// Save stores the calculation the window shows: after an edit the edited
+// plan's, even while its calculation is still waiting for the edit to end.
+TEST_F(MainWindowTest, SaveAfterAnEditLogsTheEditedPlan) {
   store_previous_run({"150, 20, 18/35"}, {"50"});
   start();
   command("Calc");
   page()->append_lines({"60, 10, 18/35"}, {"100"});
   command("Save");
-  EXPECT_EQ(read_log(), "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50\n");
+  EXPECT_EQ(read_log(), "SI: 20160  Profile: (150, 20, 18/35) (60, 10, 18/35)  Deco: 50 100\n");
+  EXPECT_EQ(window->calc_state().dive.level_lines, (std::vector<std::string>{"150, 20, 18/35", "60, 10, 18/35"}));
 }
 
 // A tissue file that is there but cannot be used is never taken silently

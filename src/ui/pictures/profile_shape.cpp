@@ -18,10 +18,11 @@ int mix_index(std::vector<std::string>& mixes, const std::string& name) {
 
 bool holds_depth(RowKind kind) { return kind == RowKind::level || kind == RowKind::stop; }
 
-// The ceiling runs on over travel; a descent, a level without a ceiling or
-// the surface ends it.
+// The ceiling runs on over the stops and the travel between them; what it
+// was during a level or a descent is not recorded, so they end a run (a
+// level's own ceiling, at its end, starts the next).
 bool ends_ceiling_run(const ScheduleRow& row) {
-  return std::isnan(row.ceiling) && row.kind != RowKind::ascent && row.kind != RowKind::stop;
+  return row.kind != RowKind::ascent && row.kind != RowKind::stop;
 }
 
 ProfileLeg leg_of(const ScheduleRow& row, int index, DivePoint start, int mix, int previous_mix) {
@@ -65,11 +66,8 @@ SeriesShape series_shape(ProfileSeries input, std::vector<std::string>& mixes) {
     if (previous_mix >= 0 && mix != previous_mix) {
       shape.switches.push_back({leg.row, mix, holds_depth(row.kind) ? leg.turn : leg.start});
     }
-    if (!std::isnan(row.ceiling)) {
-      ceiling.push_back({row.run_time, row.ceiling});
-    } else if (ends_ceiling_run(row)) {
-      end_ceiling_run();
-    }
+    if (ends_ceiling_run(row)) end_ceiling_run();
+    if (!std::isnan(row.ceiling)) ceiling.push_back({row.run_time, row.ceiling});
     shape.legs.push_back(leg);
     here = leg.end;
     previous_mix = mix;

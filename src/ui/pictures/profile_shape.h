@@ -56,8 +56,8 @@ struct SeriesShape {
   std::vector<ProfileLeg> legs;           // one per row, in row order
   std::vector<ProfileSwitch> switches;
   // The deco ceiling the calculation recorded, at the row ends where it
-  // worked one out; each run is one line (a descent or a level without a
-  // ceiling ends a run).
+  // worked one out: each run is one line, from the end of a level through
+  // the stops of the ascent after it.
   std::vector<std::vector<DivePoint>> ceiling_runs;
 };
 
