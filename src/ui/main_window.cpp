@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -110,9 +112,7 @@ void MainWindow::restore_layout() {
     size = size.boundedTo(screen->availableGeometry().size());
   }
   resize(size);
-  const double scale = layout_scale(*this);
-  plan_splitter_->setSizes({scaled(300, scale), size.width() - scaled(300, scale)});
-  splitter_->setSizes({size.height() * 11 / 20, size.height() * 9 / 20});
+  first_splitter_sizes_ = layout.splitter.isEmpty() || layout.plan_splitter.isEmpty();
   if (!layout.geometry.isEmpty()) restoreGeometry(layout.geometry);
   if (!layout.state.isEmpty()) restoreState(layout.state);
   if (!layout.splitter.isEmpty()) splitter_->restoreState(layout.splitter);
@@ -121,6 +121,17 @@ void MainWindow::restore_layout() {
   actions_.show_profile->setChecked(layout.show_profile);
   actions_.show_report->setChecked(layout.show_report);
   actions_.show_warnings->setChecked(layout.show_warnings);
+}
+
+// The first time, once the window has its size: the plan page a third of
+// the width (at least what it needs), the profile nearly half the height.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!first_splitter_sizes_) return;
+  first_splitter_sizes_ = false;
+  const int plan = std::max(page_holder_->minimumSizeHint().width(), width() * 3 / 10);
+  plan_splitter_->setSizes({plan, width() - plan});
+  splitter_->setSizes({height() * 11 / 20, height() * 9 / 20});
 }
 
 void MainWindow::store_layout() const {

@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // PlanEditTarget
@@ -170,6 +171,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   std::optional<CalcInputs> calculated_inputs_;
 
   // The window.
+  bool first_splitter_sizes_ = false;  // nothing stored: set when first shown
   QUndoStack* undo_ = nullptr;
   QWidget* page_holder_ = nullptr;
   QVBoxLayout* page_layout_ = nullptr;

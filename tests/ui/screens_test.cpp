@@ -31,18 +31,21 @@ class ScreensTest : public testing::UiTest {
     save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30", "150, -, 15/30, OC"}, {"50"});
     append_log_entry(20160, {"150, 20, 18/35", "100, 10, 18/35"}, {"50", "100"});
     window = std::make_unique<MainWindow>(modals);
+    window->resize(1280, 800);  // the size the window first opens at
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     settle();
   }
 
+  // At QT_SCALE_FACTOR=2 the pictures are named "..._scale2".
   void picture(QWidget& widget, const char* name) {
     widget.show();
     settle();
     const QImage image = widget.grab().toImage();
     ASSERT_FALSE(image.isNull()) << name;
-    ASSERT_TRUE(image.save(screen_path(name))) << name;
-    const QImage saved(screen_path(name));
+    const std::string file = std::string(name) + (image.devicePixelRatio() > 1.5 ? "_scale2" : "");
+    ASSERT_TRUE(image.save(screen_path(file.c_str()))) << name;
+    const QImage saved(screen_path(file.c_str()));
     EXPECT_EQ(saved.size(), image.size()) << name;
     pictures.push_back(name);
   }
@@ -114,8 +117,41 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   picture_next("closed_circuit_level_dialog");
   panel_button(window->page()->levels(), "add")->click();
 
-  EXPECT_EQ(pictures.size(), 18u);
+  // A plan that cannot be calculated: said above the last schedule, greyed.
+  window->page()->levels()->set_lines({"150, 20, 0"}, 0);
+  settle();
+  picture(*window, "main_window_refused");
+
+  EXPECT_EQ(pictures.size(), 19u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
+}
+
+// The system's dark palette: every text and line stays readable.
+TEST_F(ScreensTest, TheWindowInADarkPalette) {
+  const QPalette light = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+  }
+  QApplication::setPalette(dark);
+  settle();
+  picture(*window, "main_window_dark");
+  window->page()->levels()->set_lines({"150, 20, 0"}, 0);
+  settle();
+  picture(*window, "main_window_dark_refused");
+  QApplication::setPalette(light);
+  settle();
 }
 
 }  // namespace
