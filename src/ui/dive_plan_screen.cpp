@@ -12,6 +12,7 @@
 
 #include "results/dive_report.h"
 #include "results/result_columns.h"
+#include "ui/control_tips.h"
 #include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/schedule_table.h"
@@ -34,6 +35,7 @@ DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& 
   layout->addWidget(buttons);
 
   table_->show_schedule(schedule, min_stop_is_whole_minute(settings.min_stop_index));
+  add_control_tips(*this, schedule.metric);
   fit_to_table();
 
   // Ctrl+C takes the whole schedule, for a slate, a spreadsheet or a mail.

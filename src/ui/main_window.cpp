@@ -23,6 +23,7 @@
 #include "settings/stored_lines_conversion.h"
 #include "settings/tissue_file.h"
 #include "settings/window_layout_store.h"
+#include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/layout_scale.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   build_command_bar();
   statusBar();
   show_page(PlanVariant::open_circuit);
+  add_control_tips(*schedule_panel_, settings_.metric != 0);
   restore_layout();
 }
 
@@ -280,7 +282,10 @@ void MainWindow::configure() {
   SettingsDialog dialog(settings_, rate_lines_, accelerated_notice_shown_, pending_notice_, modals_,
                         this);
   modals_.run_dialog(dialog);
-  if (settings_.depth_unit != depth_unit) convert_plan_lines(settings_.depth_unit);
+  if (settings_.depth_unit != depth_unit) {
+    convert_plan_lines(settings_.depth_unit);
+    add_control_tips(*page_, settings_.metric != 0);
+  }
   post(FrameMessage::refresh_status);
   if (pending_notice_ != 0) post(static_cast<FrameMessage>(pending_notice_));
   pending_notice_ = 0;

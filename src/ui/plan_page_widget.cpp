@@ -13,6 +13,7 @@
 #include "plan/number_text.h"
 #include "plan/plan_line_units.h"
 #include "ui/combo_boxes.h"
+#include "ui/control_tips.h"
 #include "ui/deco_mix_dialog.h"
 #include "ui/level_dialog.h"
 #include "ui/line_list_panel.h"
@@ -58,6 +59,7 @@ PlanPageWidget::PlanPageWidget(PlanVariant variant, const PlannerSettings& setti
   layout->addLayout(lists, 1);
   layout->addWidget(interval_row());
   layout->addWidget(mode_row());
+  add_control_tips(*this, settings.metric != 0);
 }
 
 QWidget* PlanPageWidget::interval_row() {
@@ -65,6 +67,9 @@ QWidget* PlanPageWidget::interval_row() {
   days_ = choice_box(row, with_dash(whole_choices(0, 14)));
   hours_ = choice_box(row, with_dash(whole_choices(0, 23)));
   minutes_ = choice_box(row, with_dash(whole_choices(0, 60)));
+  days_->setObjectName(QStringLiteral("si_days"));
+  hours_->setObjectName(QStringLiteral("si_hours"));
+  minutes_->setObjectName(QStringLiteral("si_minutes"));
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("SI:"), row));
@@ -121,6 +126,8 @@ QWidget* PlanPageWidget::mode_row() {
   auto* row = new QWidget(this);
   open_circuit_ = new QRadioButton(QStringLiteral("OC"), row);
   closed_circuit_ = new QRadioButton(QStringLiteral("CCR"), row);
+  open_circuit_->setObjectName(QStringLiteral("open_circuit_button"));
+  closed_circuit_->setObjectName(QStringLiteral("closed_circuit_button"));
   const bool closed = variant_ == PlanVariant::closed_circuit;
   (closed ? closed_circuit_ : open_circuit_)->setChecked(true);
   QRadioButton* other = closed ? open_circuit_ : closed_circuit_;

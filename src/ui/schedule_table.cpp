@@ -15,6 +15,26 @@ namespace {
 
 constexpr int kCellPadding = 12;  // room for the view's own margins
 
+// What each column holds, with its unit.
+QString column_tip(int column, const ResultColumn& heading, bool metric) {
+  const QString unit = metric ? QStringLiteral("metres") : QStringLiteral("feet");
+  switch (column) {
+    case 0: return QStringLiteral("Des descent, Lvl level, Asc ascent, Stp stop, Sfc surface");
+    case 1:
+    case 7: return QStringLiteral("Depth at the row's end, in %1").arg(unit);
+    case 2: return QStringLiteral("Time of the level or stop, minutes (with seconds, min:sec)");
+    case 3: return QStringLiteral("Run time at the row's end, minutes from leaving the surface");
+    case 4:
+      return heading.heading == "Dil." ? QStringLiteral("Diluent on the loop, or the gas breathed off it (O2/He %)")
+                                       : QStringLiteral("Gas breathed (O2/He %)");
+    case 5:
+      return heading.heading == "Setpt" ? QStringLiteral("Setpoint on the loop; ppO2 of the gas off it")
+                                        : QStringLiteral("Partial pressure of oxygen breathed");
+    case 6: return QStringLiteral("Equivalent narcotic depth, in %1").arg(unit);
+  }
+  return {};
+}
+
 Qt::Alignment column_alignment(const ResultColumn& column) {
   return (column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
@@ -38,6 +58,9 @@ void ScheduleTable::show_schedule(const Schedule& schedule, bool whole_minute_st
   const ResultColumns columns = result_columns(schedule.metric, schedule.breathing_mode, whole_minute_stops);
   setUpdatesEnabled(false);
   set_columns(columns);
+  for (int i = 0; i < kResultColumnCount; ++i) {
+    headerItem()->setToolTip(i, column_tip(i, columns[static_cast<std::size_t>(i)], schedule.metric));
+  }
   set_rows(schedule, columns);
   fit_column_widths(columns);
   setUpdatesEnabled(true);

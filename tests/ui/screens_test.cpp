@@ -1,5 +1,9 @@
 #include <QAction>
+#include <QHeaderView>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -10,6 +14,7 @@
 #include "ui/level_dialog.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
+#include "ui/profile_widget.h"
 #include "ui/rates_page.h"
 #include "ui/settings_dialog.h"
 #include "ui_test_support.h"
@@ -20,6 +25,47 @@ namespace {
 using testing::panel_button;
 using testing::screen_path;
 using testing::settle;
+
+// The controls of a screen a diver works with that say nothing when
+// pointed at: buttons, choice and number boxes, lists and tables, text
+// panes, tabs, the profile.
+std::vector<std::string> controls_without_tips(QWidget& screen) {
+  std::vector<std::string> silent;
+  const auto name_of = [](const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+      return button->text().toStdString();
+    }
+    return std::string(widget->metaObject()->className()) + " " + widget->objectName().toStdString();
+  };
+  for (QWidget* widget : screen.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&screen)) continue;
+    if (qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr) continue;  // a box's own parts
+    const bool internal_button = qobject_cast<QToolButton*>(widget) != nullptr &&
+                                 static_cast<QToolButton*>(widget)->defaultAction() == nullptr;
+    const bool control = (qobject_cast<QAbstractButton*>(widget) != nullptr && !internal_button) ||
+                         qobject_cast<QComboBox*>(widget) != nullptr ||
+                         qobject_cast<QAbstractItemView*>(widget) != nullptr ||
+                         qobject_cast<QPlainTextEdit*>(widget) != nullptr ||
+                         qobject_cast<ProfileWidget*>(widget) != nullptr;
+    if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+      for (int i = 0; i < header->count(); ++i) {
+        if (header->model()->headerData(i, header->orientation(), Qt::ToolTipRole).toString().isEmpty()) {
+          silent.push_back("column " + header->model()->headerData(i, header->orientation()).toString().toStdString());
+        }
+      }
+      continue;
+    }
+    if (control && widget->toolTip().isEmpty()) silent.push_back(name_of(widget));
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabToolTip(i).isEmpty() && !qobject_cast<QTabWidget*>(tabs->parentWidget())) {
+          silent.push_back("tab " + tabs->tabText(i).toStdString());
+        }
+      }
+    }
+  }
+  return silent;
+}
 
 // A picture of every screen goes into the build folder (screens/*.png).
 class ScreensTest : public testing::UiTest {
@@ -47,6 +93,7 @@ class ScreensTest : public testing::UiTest {
     ASSERT_TRUE(image.save(screen_path(file.c_str()))) << name;
     const QImage saved(screen_path(file.c_str()));
     EXPECT_EQ(saved.size(), image.size()) << name;
+    EXPECT_EQ(controls_without_tips(widget), std::vector<std::string>{}) << name;
     pictures.push_back(name);
   }
 
