@@ -148,6 +148,7 @@ void LineListPanel::edit_line(QListWidgetItem* item) {
 // one); edit puts the new line at the edited line's place.
 void LineListPanel::put_line(LineMode mode, int row, const std::string& line) {
   const QString text = qt_text(line);
+  if (mode == LineMode::edit && list_->item(row)->text() == text) return;  // OK on the line as it was
   const std::vector<std::string> before = lines();
   LineEdit::Kind kind = LineEdit::Kind::add;
   switch (mode) {

@@ -281,7 +281,8 @@ void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
   SettingsDialog dialog(settings_, rate_lines_, accelerated_notice_shown_, pending_notice_, modals_,
                         this);
-  modals_.run_dialog(dialog);
+  // Whatever OK stored is calculated, even a choice kept beside the settings.
+  if (modals_.run_dialog(dialog) == QDialog::Accepted) calculated_inputs_.reset();
   if (settings_.depth_unit != depth_unit) {
     convert_plan_lines(settings_.depth_unit);
     add_control_tips(*page_, settings_.metric != 0);

@@ -163,12 +163,15 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   QTimer* recalculation_ = nullptr;     // one calculation for a burst of changes
   std::optional<Schedule> shown_schedule_;
   std::optional<MessageBoxText> refusal_;
+  // Everything run_calc reads, as last calculated: an input added there
+  // belongs here too, or a change of it would not be calculated.
   struct CalcInputs {
     PlanPage page;
     SettingsBlock settings;
     RateLines rate_lines;
+    TissueSnapshot tissue_in;
   };
-  std::optional<CalcInputs> calculated_inputs_;
+  std::optional<CalcInputs> calculated_inputs_;  // none: calculate at the next change
 
   // The window.
   bool first_splitter_sizes_ = false;  // nothing stored: set when first shown

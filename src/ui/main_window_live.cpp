@@ -2,6 +2,8 @@
 // calculated as Calc calculates it, without progress bar or boxes, and
 // shown at once.
 
+#include <cstring>
+
 #include <QTimer>
 
 #include "app/calc_flow.h"
@@ -63,9 +65,9 @@ void MainWindow::show_calculation(const std::optional<MessageBoxText>& refusal) 
   emit calculated();
 }
 
-// A change that changed nothing (a line edited into itself, a settings
-// visit left as it was) is not calculated again: after a Save that would
-// plan the same dive once more as the one after it.
+// A change that changed nothing (an interval chosen again, a page shown
+// again with its lines) is not calculated again: the schedule shown stays
+// the one Save would store.
 bool MainWindow::inputs_unchanged() const {
   if (!calculated_inputs_) return false;
   const PlanPage page = page_->page();
@@ -74,9 +76,12 @@ bool MainWindow::inputs_unchanged() const {
          page.deco_lines == last.page.deco_lines && page.si_days == last.page.si_days &&
          page.si_hours == last.page.si_hours && page.si_minutes == last.page.si_minutes &&
          to_block(settings_) == last.settings && rate_lines_.ascent_lines == last.rate_lines.ascent_lines &&
-         rate_lines_.descent_lines == last.rate_lines.descent_lines && page_->input_problem().empty();
+         rate_lines_.descent_lines == last.rate_lines.descent_lines &&
+         std::memcmp(&tissue_in_, &last.tissue_in, sizeof(TissueSnapshot)) == 0 && page_->input_problem().empty();
 }
 
-void MainWindow::remember_inputs() { calculated_inputs_ = CalcInputs{page_->page(), to_block(settings_), rate_lines_}; }
+void MainWindow::remember_inputs() {
+  calculated_inputs_ = CalcInputs{page_->page(), to_block(settings_), rate_lines_, tissue_in_};
+}
 
 }  // namespace brennic

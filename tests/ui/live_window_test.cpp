@@ -262,22 +262,31 @@ TEST_F(LiveWindowTest, AChangeOfDepthUnitClearsTheUndoSteps) {
   EXPECT_EQ(panel()->table()->headerItem()->text(1), "mtr");
 }
 
+// A saved dive stays the one shown (and saved once) until the plan or the
+// settings change.
 TEST_F(LiveWindowTest, NothingChangedIsNothingCalculated) {
   start({"150, 20, 18/35"}, {"50", "100"});
   QSignalSpy calculations(window.get(), &MainWindow::calculated);
   edit_level(0, "20");  // OK with the line as it was
-  modals.then([](QDialog&) { return QDialog::Accepted; });
-  trigger("Config");  // a visit that changes nothing
+  trigger("Config");    // cancelled
+  page()->days_box()->setCurrentIndex(1);
+  page()->days_box()->setCurrentIndex(0);
+  settle();
   EXPECT_EQ(calculations.count(), 0);
-  EXPECT_FALSE(window->undo_stack()->canUndo());
 
   trigger("Save");
   EXPECT_EQ(modals.messages.back().caption, "Save divelog");
   modals.messages.clear();
+  edit_level(0, "20");
   trigger("Save");
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_EQ(modals.messages[0].caption, "Save divelog") << "still the one save of this calculation";
   EXPECT_EQ(modals.messages[0].icon, MessageIcon::stop);
+  EXPECT_EQ(calculations.count(), 0);
+
+  modals.then([](QDialog&) { return QDialog::Accepted; });
+  trigger("Config");
+  EXPECT_EQ(calculations.count(), 1) << "what OK stores is calculated";
 }
 
 TEST_F(LiveWindowTest, CalcStillShowsItsProgressBarAndTheModalDivePlan) {
