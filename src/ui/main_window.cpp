@@ -312,21 +312,11 @@ void MainWindow::calc() {
     return;
   }
   page_->commit_start_setpoint();
-  const PlanPage page = page_->page();
   CalcHooks hooks;
   hooks.progress = [this](int range, int step) { set_progress(range, step); };
   hooks.before_calculate = [this] { show_progress_bar(); };
   hooks.after_calculate = [this] { remove_progress_bar(); };
-  const auto failure = run_calc({.state = state_,
-                                 .calculator = calculator_,
-                                 .plan = plan_,
-                                 .settings = settings_,
-                                 .rate_lines = rate_lines_,
-                                 .page = page,
-                                 .tissue_in = tissue_in_,
-                                 .outcome = outcome_},
-                                hooks);
-  remember_inputs();
+  const auto failure = run_calculation(hooks);
   show_calculation(failure);
   if (failure) {
     modals_.show_message(this, *failure);

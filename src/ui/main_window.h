@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/calc_flow.h"
 #include "app/calc_state.h"
 #include "app/frame_notices.h"
 #include "app/message_box.h"
@@ -140,6 +141,8 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
 
   void schedule_recalculation();
   void calculate_live();
+  // run_calc on the page shown, as Calc and the live calculation both do.
+  std::optional<MessageBoxText> run_calculation(const CalcHooks& hooks);
   // Shows the outcome of the calculation just made, or why there is none.
   void show_calculation(const std::optional<MessageBoxText>& refusal);
   bool inputs_unchanged() const;

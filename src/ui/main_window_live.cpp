@@ -36,19 +36,26 @@ void MainWindow::calculate_live() {
     state_.begin_calculation();
     outcome_ = CalcOutcome{};
     refusal = MessageBoxText{problem, "ERROR", MessageIcon::stop};
+    remember_inputs();
   } else {
-    const PlanPage page = page_->page();
-    refusal = run_calc({.state = state_,
-                        .calculator = calculator_,
-                        .plan = plan_,
-                        .settings = settings_,
-                        .rate_lines = rate_lines_,
-                        .page = page,
-                        .tissue_in = tissue_in_,
-                        .outcome = outcome_});
+    refusal = run_calculation({});
   }
-  remember_inputs();
   show_calculation(refusal);
+}
+
+std::optional<MessageBoxText> MainWindow::run_calculation(const CalcHooks& hooks) {
+  const PlanPage page = page_->page();
+  const auto refusal = run_calc({.state = state_,
+                                 .calculator = calculator_,
+                                 .plan = plan_,
+                                 .settings = settings_,
+                                 .rate_lines = rate_lines_,
+                                 .page = page,
+                                 .tissue_in = tissue_in_,
+                                 .outcome = outcome_},
+                                hooks);
+  remember_inputs();
+  return refusal;
 }
 
 void MainWindow::show_calculation(const std::optional<MessageBoxText>& refusal) {

@@ -80,12 +80,7 @@ class LiveWindowTest : public testing::UiTest {
     settle();
   }
 
-  void trigger(const char* name) {
-    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
-    settle();
-  }
+  void trigger(const char* name) { testing::trigger_action(*window, name); }
 
   std::unique_ptr<MainWindow> window;
 };
@@ -247,14 +242,7 @@ TEST_F(LiveWindowTest, AChangeOfDepthUnitClearsTheUndoSteps) {
   edit_level(0, "25");
   ASSERT_TRUE(window->undo_stack()->canUndo());
   QSignalSpy calculations(window.get(), &MainWindow::calculated);
-  modals.then([](QDialog& dialog) {
-    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
-    settings.tabs()->setCurrentIndex(6);
-    auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
-    depth->setCurrentIndex(depth->findText(QStringLiteral("meters")));
-    settings.accept();
-    return QDialog::Accepted;
-  });
+  modals.then(testing::choose_depth_unit("meters"));
   trigger("Config");
   EXPECT_FALSE(window->undo_stack()->canUndo());
   EXPECT_EQ(texts_of(page()->levels()->list()), Lines{"46, 25, 18/35"});

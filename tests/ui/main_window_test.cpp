@@ -46,12 +46,7 @@ class MainWindowTest : public testing::UiTest {
     settle();
   }
 
-  void command(const char* name) {
-    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
-    settle();
-  }
+  void command(const char* name) { testing::trigger_action(*window, name); }
 
   // Stored settings and open-circuit lines, as a previous run left them.
   static void store_previous_run(const std::vector<std::string>& levels,
@@ -261,14 +256,7 @@ TEST_F(MainWindowTest, StoredLinesThatCannotFollowAUnitChangeAreReported) {
   store_previous_run({"200, 25, 18/45"}, {});
   save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
   start();
-  modals.then([](QDialog& dialog) {
-    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
-    settings.tabs()->setCurrentIndex(6);
-    auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
-    depth->setCurrentIndex(depth->findText(QStringLiteral("meters")));
-    settings.accept();
-    return QDialog::Accepted;
-  });
+  modals.then(testing::choose_depth_unit("meters"));
   {
     const testing::ReadOnlyFolder read_only(path(QString()).toStdString());
     ASSERT_TRUE(read_only.active());

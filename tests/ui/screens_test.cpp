@@ -105,10 +105,7 @@ class ScreensTest : public testing::UiTest {
     });
   }
 
-  void command(const char* name) {
-    window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-    settle();
-  }
+  void command(const char* name) { testing::trigger_action(*window, name); }
 
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> pictures;
