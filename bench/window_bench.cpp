@@ -58,7 +58,11 @@ std::unique_ptr<MainWindow> open_window() {
   return window;
 }
 
+// Milliseconds the QApplication took to start, shown beside the first window.
+double application_start_ms = 0.0;
+
 void open_to_ready(benchmark::State& state) {
+  state.counters["app_start_ms"] = application_start_ms;
   for (auto _ : state) {
     const auto window = open_window();
     benchmark::DoNotOptimize(window->shown_schedule());
@@ -95,7 +99,10 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("BRENNIC_HOME", home.path().toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const auto started = std::chrono::steady_clock::now();
   QApplication application(argc, argv);
+  brennic::bench::application_start_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   std::setlocale(LC_NUMERIC, "C");
   brennic::bench::store_tx100m();
 

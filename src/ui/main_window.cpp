@@ -164,6 +164,7 @@ void MainWindow::show_page(PlanVariant variant) {
   connect(page_, &PlanPageWidget::line_edited, this, &MainWindow::push_line_edit);
   connect(page_, &PlanPageWidget::interval_edited, this, &MainWindow::push_interval_edit);
   if (old_page != nullptr) {
+    old_page->disconnect(this);  // it goes when its own events are done
     page_layout_->removeWidget(old_page);
     old_page->hide();
     old_page->deleteLater();
