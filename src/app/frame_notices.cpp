@@ -1,5 +1,7 @@
 #include "app/frame_notices.h"
 
+#include "app/build_version.h"
+
 namespace brennic {
 
 MessageBoxText settings_missing_notice() {
@@ -19,7 +21,8 @@ MessageBoxText model_choice_notice() {
 }
 
 MessageBoxText about_box() {
-  return {"Brennic PocketPC Edition\n\tVersion 3.12", "About Brennic", MessageIcon::information};
+  return {"Brennic\nDecompression planning for technical divers\n\tVersion " BRENNIC_VERSION, "About Brennic",
+          MessageIcon::information};
 }
 
 }  // namespace brennic

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/combo_boxes.h"
+#include "ui/control_tips.h"
 #include "ui/dialog_buttons.h"
 #include "ui/line_texts.h"
 
@@ -39,6 +40,7 @@ DecoMixDialog::DecoMixDialog(bool metric, LineMode mode, const std::string& line
   layout->addWidget(switch_group);
   layout->addWidget(problem_);
   layout->addWidget(ok_cancel_buttons(*this));
+  add_control_tips(*this, metric_);
 
   const DecoTexts texts = mode == LineMode::edit ? deco_texts_of(line) : DecoTexts{"50", "0", ""};
   set_box_text(*o2_, texts.o2);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "settings/dive_log.h"
+#include "ui/control_tips.h"
 #include "ui/layout_scale.h"
 #include "ui/log_lines.h"
 #include "ui/qt_text.h"
@@ -29,6 +30,7 @@ DiveLogScreen::DiveLogScreen(QWidget* parent) : QDialog(parent), list_(new QList
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   layout->addWidget(buttons);
+  add_control_tips(*this, false);
   fit_to_lines();
 }
 

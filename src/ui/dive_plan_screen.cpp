@@ -3,34 +3,22 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QClipboard>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/report_box.h"
 #include "results/result_columns.h"
+#include "ui/control_tips.h"
 #include "ui/layout_scale.h"
 #include "ui/modal_host.h"
-#include "ui/qt_text.h"
-#include "ui/table_copy.h"
+#include "ui/schedule_table.h"
 #include "ui/warnings_area.h"
 
 namespace brennic {
-namespace {
-
-constexpr int kCellPadding = 12;  // room for the view's own margins
-
-Qt::Alignment column_alignment(const ResultColumn& column) {
-  return (column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
-}  // namespace
 
 DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, ModalHost& modals,
                                QWidget* parent)
@@ -39,20 +27,8 @@ DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& 
 DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings,
                                std::vector<PlanWarning> warnings, ModalHost& modals, QWidget* parent)
     : QDialog(parent), schedule_(schedule), warnings_(std::move(warnings)), modals_(modals),
-      table_(new QTreeWidget(this)), warnings_area_(new WarningsArea(this)),
-      columns_(result_columns(schedule.metric, schedule.breathing_mode,
-                              min_stop_is_whole_minute(settings.min_stop_index))) {
+      table_(new ScheduleTable(this)), warnings_area_(new WarningsArea(this)) {
   setWindowTitle(QStringLiteral("Dive Plan"));
-  table_->setObjectName(QStringLiteral("schedule"));
-  table_->setRootIsDecorated(false);
-  table_->setSortingEnabled(false);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->header()->setSectionsClickable(false);
-  table_->header()->setStretchLastSection(false);
-  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-
   auto* report = new QPushButton(QStringLiteral("Report"), this);
   report->setObjectName(QStringLiteral("report"));
   connect(report, &QPushButton::clicked, this, &DivePlanScreen::show_report);
@@ -68,9 +44,8 @@ DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& 
   layout->addWidget(warnings_area_);
   layout->addWidget(buttons);
 
-  add_columns();
-  add_rows();
-  fit_column_widths();
+  table_->show_schedule(schedule, min_stop_is_whole_minute(settings.min_stop_index));
+  add_control_tips(*this, schedule.metric);
   fit_to_table();
 
   // Ctrl+C takes the whole schedule, for a slate, a spreadsheet or a mail.
@@ -82,7 +57,9 @@ DivePlanScreen::DivePlanScreen(const Schedule& schedule, const PlannerSettings& 
   addAction(copy);
 }
 
-void DivePlanScreen::copy_table() const { QGuiApplication::clipboard()->setText(table_as_text(*table_)); }
+double DivePlanScreen::column_scale() const { return table_->column_scale(); }
+
+void DivePlanScreen::copy_table() const { table_->copy_to_clipboard(); }
 
 // Wide enough for every column and tall enough for every row, as far as
 // the screen allows; never smaller than the base layout.
@@ -107,45 +84,6 @@ void DivePlanScreen::fit_to_table() {
     size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   }
   resize(size);
-}
-
-void DivePlanScreen::add_columns() {
-  QStringList headings;
-  for (const ResultColumn& column : columns_) headings << qt_text(column.heading);
-  table_->setHeaderLabels(headings);
-  for (int i = 0; i < kResultColumnCount; ++i) {
-    table_->headerItem()->setTextAlignment(i, column_alignment(columns_[static_cast<std::size_t>(i)]));
-  }
-}
-
-void DivePlanScreen::add_rows() {
-  for (const ScheduleRow& row : schedule_.rows) {
-    auto* item = new QTreeWidgetItem(table_);
-    const auto cells = result_cells(row);
-    for (int i = 0; i < kResultColumnCount; ++i) {
-      item->setText(i, qt_text(cells[static_cast<std::size_t>(i)]));
-      item->setTextAlignment(i, column_alignment(columns_[static_cast<std::size_t>(i)]));
-    }
-  }
-}
-
-// Every column keeps its width in layout units relative to the others; the common
-// scale grows until the widest heading or cell fits its column.
-void DivePlanScreen::fit_column_widths() {
-  double scale = layout_scale(*this);
-  const QFontMetrics metrics = table_->fontMetrics();
-  for (int i = 0; i < kResultColumnCount; ++i) {
-    int needed = metrics.horizontalAdvance(table_->headerItem()->text(i));
-    for (int r = 0; r < table_->topLevelItemCount(); ++r) {
-      needed = std::max(needed, metrics.horizontalAdvance(table_->topLevelItem(r)->text(i)));
-    }
-    const double layout_units = columns_[static_cast<std::size_t>(i)].width;
-    scale = std::max(scale, (needed + kCellPadding) / layout_units);
-  }
-  column_scale_ = scale;
-  for (int i = 0; i < kResultColumnCount; ++i) {
-    table_->setColumnWidth(i, scaled(columns_[static_cast<std::size_t>(i)].width, scale));
-  }
 }
 
 void DivePlanScreen::show_report() { modals_.show_message(this, report_box(schedule_, warnings_)); }

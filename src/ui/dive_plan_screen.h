@@ -6,10 +6,8 @@
 
 #include "engine/schedule.h"
 #include "results/plan_warnings.h"
-#include "results/result_columns.h"
 #include "settings_block/planner_settings.h"
-
-class QTreeWidget;
+#include "ui/schedule_table.h"
 
 namespace brennic {
 
@@ -28,7 +26,7 @@ class DivePlanScreen : public QDialog {
   DivePlanScreen(const Schedule& schedule, const PlannerSettings& settings, ModalHost& modals,
                  QWidget* parent = nullptr);
 
-  QTreeWidget* table() const { return table_; }
+  ScheduleTable* table() const { return table_; }
   WarningsArea* warnings_area() const { return warnings_area_; }
   // Selects the row and brings it into view.
   void show_row(int row);
@@ -36,21 +34,16 @@ class DivePlanScreen : public QDialog {
   // The whole table, headings first, as tab-separated text on the clipboard.
   void copy_table() const;
   // Screen pixels per layout unit of the column widths.
-  double column_scale() const { return column_scale_; }
+  double column_scale() const;
 
  private:
-  void add_columns();
-  void add_rows();
-  void fit_column_widths();
   void fit_to_table();
 
   const Schedule& schedule_;
   std::vector<PlanWarning> warnings_;
   ModalHost& modals_;
-  QTreeWidget* table_;
+  ScheduleTable* table_;
   WarningsArea* warnings_area_;
-  ResultColumns columns_;
-  double column_scale_ = 1.0;
 };
 
 }  // namespace brennic

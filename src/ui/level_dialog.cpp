@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/combo_boxes.h"
+#include "ui/control_tips.h"
 #include "ui/dialog_buttons.h"
 #include "ui/number_box.h"
 
@@ -47,6 +48,8 @@ LevelDialog::LevelDialog(const PlannerSettings& settings, bool closed_circuit, L
                               {"Setpoint", setpoint_range(settings.setpoint_unit), kTypedChars, 2});
     bailout_ = new QCheckBox(QStringLiteral("OC"), this);
     semi_closed_ = new QCheckBox(QStringLiteral("SCR"), this);
+    bailout_->setObjectName(QStringLiteral("bailout"));
+    semi_closed_->setObjectName(QStringLiteral("semi_closed"));
     semi_closed_->hide();  // semi-closed levels are read from lines, not offered
     form->addRow(QStringLiteral("Setpoint"), setpoint_->with_unit());
     form->addRow(bailout_, semi_closed_);
@@ -57,6 +60,7 @@ LevelDialog::LevelDialog(const PlannerSettings& settings, bool closed_circuit, L
   layout->addLayout(form);
   layout->addWidget(problem_);
   layout->addWidget(ok_cancel_buttons(*this));
+  add_control_tips(*this, metric_);
   show_texts(mode == LineMode::edit ? level_texts_of(line, closed_circuit)
                                     : initial_texts(metric_, closed_circuit));
 }

@@ -1,9 +1,11 @@
 #include "ui/line_list_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/modal_host.h"
@@ -37,6 +39,13 @@ LineListPanel::LineListPanel(const QString& heading, ModalHost& modals, AskLine 
   connect(del, &QPushButton::clicked, this, &LineListPanel::delete_line);
   connect(ins, &QPushButton::clicked, this, &LineListPanel::insert_line);
   connect(list_, &QListWidget::itemDoubleClicked, this, &LineListPanel::edit_line);
+  QAbstractItemModel* model = list_->model();
+  connect(model, &QAbstractItemModel::rowsInserted, this, &LineListPanel::lines_changed);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, &LineListPanel::lines_changed);
+  connect(model, &QAbstractItemModel::dataChanged, this, &LineListPanel::lines_changed);
+  connect(model, &QAbstractItemModel::modelReset, this, &LineListPanel::lines_changed);
+  list_->installEventFilter(this);
+  add_keys();
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
@@ -47,6 +56,25 @@ LineListPanel::LineListPanel(const QString& heading, ModalHost& modals, AskLine 
   layout->addWidget(new QLabel(heading, this));
   layout->addWidget(list_);
   layout->addLayout(buttons);
+}
+
+LineListPanel::~LineListPanel() { list_->model()->disconnect(this); }
+
+// Ins inserts, Del deletes, Enter edits the selected line, as on the buttons.
+void LineListPanel::add_keys() {
+  const auto key = [this](QKeySequence sequence, void (LineListPanel::*run)()) {
+    auto* shortcut = new QShortcut(sequence, list_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, run);
+  };
+  key(QKeySequence(Qt::Key_Insert), &LineListPanel::insert_line);
+  key(QKeySequence(Qt::Key_Delete), &LineListPanel::delete_line);
+  key(QKeySequence(Qt::Key_Return), &LineListPanel::edit_current_line);
+  key(QKeySequence(Qt::Key_Enter), &LineListPanel::edit_current_line);
+}
+
+bool LineListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::FocusIn) emit focused();
+  return QWidget::eventFilter(watched, event);
 }
 
 std::vector<std::string> LineListPanel::lines() const {
@@ -65,6 +93,11 @@ void LineListPanel::append_lines(const std::vector<std::string>& lines) {
 void LineListPanel::replace_lines(const std::vector<std::string>& lines) {
   list_->clear();
   append_lines(lines);
+}
+
+void LineListPanel::set_lines(const std::vector<std::string>& lines, int row) {
+  replace_lines(lines);
+  if (row >= 0 && row < list_->count()) select_only(list_->item(row));
 }
 
 int LineListPanel::selected_row() const {
@@ -92,8 +125,15 @@ void LineListPanel::insert_line() {
 void LineListPanel::delete_line() {
   const int row = selected_row();
   if (row < 0) return;
+  const std::vector<std::string> before = lines();
   delete list_->takeItem(row);
   select_only(nullptr);  // a second Del must not take the next line
+  emit edited({LineEdit::Kind::remove, before, lines(), row});
+}
+
+void LineListPanel::edit_current_line() {
+  const int row = selected_row();
+  if (row >= 0) edit_line(list_->item(row));
 }
 
 void LineListPanel::edit_line(QListWidgetItem* item) {
@@ -108,15 +148,27 @@ void LineListPanel::edit_line(QListWidgetItem* item) {
 // one); edit puts the new line at the edited line's place.
 void LineListPanel::put_line(LineMode mode, int row, const std::string& line) {
   const QString text = qt_text(line);
+  if (mode == LineMode::edit && list_->item(row)->text() == text) return;  // OK on the line as it was
+  const std::vector<std::string> before = lines();
+  LineEdit::Kind kind = LineEdit::Kind::add;
   switch (mode) {
-    case LineMode::add: list_->addItem(text); break;
-    case LineMode::insert: list_->insertItem(row < 0 ? list_->count() : row, text); break;
+    case LineMode::add:
+      row = list_->count();
+      list_->addItem(text);
+      break;
+    case LineMode::insert:
+      kind = LineEdit::Kind::insert;
+      if (row < 0) row = list_->count();
+      list_->insertItem(row, text);
+      break;
     case LineMode::edit:
+      kind = LineEdit::Kind::edit;
       list_->insertItem(row, text);
       delete list_->takeItem(row + 1);
       select_only(list_->item(row));  // the edited line, not the one below it
       break;
   }
+  emit edited({kind, before, lines(), row});
 }
 
 // Removing the current item moves the selection to a neighbour; only the

@@ -16,6 +16,15 @@ class ModalHost;
 
 enum class LineMode { add, insert, edit };
 
+// One change the diver made to a list: the lines before and after it.
+struct LineEdit {
+  enum class Kind { add, insert, remove, edit };
+  Kind kind = Kind::add;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+  int row = -1;  // the line added, inserted, edited or deleted
+};
+
 // The most lines one list holds: the store keeps ten of each.
 inline constexpr int kMaxListLines = 10;
 
@@ -30,6 +39,8 @@ class LineListPanel : public QWidget {
   using AskLine = std::function<std::optional<std::string>(LineMode mode, const std::string& line)>;
 
   LineListPanel(const QString& heading, ModalHost& modals, AskLine ask_line, QWidget* parent);
+  // The list's items go with it: that is no change of the lines.
+  ~LineListPanel() override;
 
   QListWidget* list() const { return list_; }
   std::vector<std::string> lines() const;
@@ -37,16 +48,33 @@ class LineListPanel : public QWidget {
   void append_lines(const std::vector<std::string>& lines);
   // The list holds these lines instead, none selected.
   void replace_lines(const std::vector<std::string>& lines);
+  // The lines of an undone or redone edit, the line at `row` selected
+  // (none when out of range). Not an edit of its own.
+  void set_lines(const std::vector<std::string>& lines, int row);
 
   void add_line();
   void insert_line();
   void delete_line();
   void edit_line(QListWidgetItem* item);
+  // The selected line, through its dialog (Enter).
+  void edit_current_line();
+
+ signals:
+  // The diver changed the list: add, insert, delete or edit.
+  void edited(const brennic::LineEdit& edit);
+  // The lines changed, whatever changed them.
+  void lines_changed();
+  // The list took the keyboard focus.
+  void focused();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int selected_row() const;  // -1 when none
   bool refuse_when_full();
   void put_line(LineMode mode, int row, const std::string& line);
+  void add_keys();
   void select_only(QListWidgetItem* item);
 
   ModalHost& modals_;

@@ -1,10 +1,16 @@
 #include "ui/main_window.h"
 
-#include <QAction>
+#include <algorithm>
+
 #include <QCloseEvent>
-#include <QMenu>
-#include <QMenuBar>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
 
 #include "app/calc_flow.h"
 #include "app/frame_notices.h"
@@ -17,18 +23,29 @@
 #include "settings/stored_lines_conversion.h"
 #include "settings/tissue_file.h"
 #include "settings/warning_limits_store.h"
+#include "settings/window_layout_store.h"
+#include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/plan_page_widget.h"
+#include "ui/profile_widget.h"
 #include "ui/progress_percent.h"
 #include "ui/qt_text.h"
+#include "ui/schedule_panel.h"
 #include "ui/settings_dialog.h"
 
 namespace brennic {
+namespace {
 
-MainWindow::MainWindow(ModalHost& modals, QWidget* parent) : QMainWindow(parent), modals_(modals) {
+// The size the window opens at the first time, as far as the screen allows.
+constexpr QSize kFirstSize(1280, 800);
+
+}  // namespace
+
+MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
+    : QMainWindow(parent), modals_(modals), recalculation_(new QTimer(this)), undo_(new QUndoStack(this)) {
   setWindowTitle(QStringLiteral("Brennic"));
   setObjectName(QStringLiteral("Brennic"));
   tissue_in_.flags = 0;
@@ -40,61 +57,159 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent) : QMainWindow(parent)
   }
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
   warning_limits_ = load_warning_limits();
+
+  recalculation_->setSingleShot(true);
+  recalculation_->setInterval(0);
+  connect(recalculation_, &QTimer::timeout, this, &MainWindow::calculate_live);
+
+  setCentralWidget(build_panes());
+  build_actions();
+  build_menus();
   build_command_bar();
+  statusBar();
   show_page(PlanVariant::open_circuit);
-  const double scale = layout_scale(*this);
-  resize(scaled(240, scale), scaled(320 - 26, scale));
+  add_control_tips(*schedule_panel_, settings_.metric != 0);
+  restore_layout();
 }
 
-MainWindow::~MainWindow() { release_plan(&plan_); }
+MainWindow::~MainWindow() {
+  recalculation_->stop();
+  page_->disconnect(this);
+  release_plan(&plan_);
+}
 
-void MainWindow::build_command_bar() {
-  QMenuBar* bar = menuBar();
-  const auto command = [this, bar](const char* text, void (MainWindow::*run)()) {
-    QAction* action = bar->addAction(QString::fromLatin1(text));
-    action->setObjectName(QString::fromLatin1(text));
-    connect(action, &QAction::triggered, this, run);
-  };
-  command("Save", &MainWindow::save);
-  command("Log", &MainWindow::show_log);
-  command("Config", &MainWindow::configure);
-  command("Calc", &MainWindow::calc);
-  QMenu* help = bar->addMenu(QStringLiteral("Help"));
-  QAction* about = help->addAction(QStringLiteral("About"));
-  about->setObjectName(QStringLiteral("About"));
-  about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-  about->setShortcutContext(Qt::ApplicationShortcut);
-  connect(about, &QAction::triggered, this, &MainWindow::about);
-  QAction* quit = bar->addAction(QStringLiteral("Quit"));
-  quit->setObjectName(QStringLiteral("Quit"));
-  connect(quit, &QAction::triggered, this, &QWidget::close);
+// Plan page and schedule side by side above, the profile across below.
+QWidget* MainWindow::build_panes() {
+  page_holder_ = new QWidget(this);
+  page_holder_->setObjectName(QStringLiteral("plan"));
+  page_layout_ = new QVBoxLayout(page_holder_);
+  page_layout_->setContentsMargins(0, 0, 0, 0);
 
-  auto* close_key = new QAction(this);
-  close_key->setObjectName(QStringLiteral("CloseKey"));
-  close_key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  close_key->setShortcutContext(Qt::ApplicationShortcut);
-  connect(close_key, &QAction::triggered, this, &QWidget::close);
-  addAction(close_key);
+  schedule_panel_ = new SchedulePanel(this);
+  result_tabs_ = new QTabWidget(this);
+  result_tabs_->setObjectName(QStringLiteral("result_tabs"));
+  result_tabs_->addTab(schedule_panel_, QStringLiteral("Schedule"));
+  profile_ = new ProfileWidget(this);
+
+  plan_splitter_ = new QSplitter(Qt::Horizontal, this);
+  plan_splitter_->setObjectName(QStringLiteral("plan_splitter"));
+  plan_splitter_->setChildrenCollapsible(false);
+  plan_splitter_->addWidget(page_holder_);
+  plan_splitter_->addWidget(result_tabs_);
+  plan_splitter_->setStretchFactor(0, 0);
+  plan_splitter_->setStretchFactor(1, 1);
+
+  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_->setObjectName(QStringLiteral("splitter"));
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(plan_splitter_);
+  splitter_->addWidget(profile_);
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 2);
+  return splitter_;
+}
+
+void MainWindow::restore_layout() {
+  const WindowLayout layout = load_window_layout();
+  QSize size = kFirstSize;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size());
+  }
+  resize(size);
+  first_splitter_sizes_ = layout.splitter.isEmpty() || layout.plan_splitter.isEmpty();
+  if (!layout.geometry.isEmpty()) restoreGeometry(layout.geometry);
+  if (!layout.state.isEmpty()) restoreState(layout.state);
+  if (!layout.splitter.isEmpty()) splitter_->restoreState(layout.splitter);
+  if (!layout.plan_splitter.isEmpty()) plan_splitter_->restoreState(layout.plan_splitter);
+  if (!layout.report_splitter.isEmpty()) schedule_panel_->splitter()->restoreState(layout.report_splitter);
+  actions_.show_profile->setChecked(layout.show_profile);
+  actions_.show_report->setChecked(layout.show_report);
+  actions_.show_warnings->setChecked(layout.show_warnings);
+}
+
+// The first time, once the window has its size: the plan page a third of
+// the width (at least what it needs), the profile nearly half the height.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!first_splitter_sizes_) return;
+  first_splitter_sizes_ = false;
+  const int plan = std::max(page_holder_->minimumSizeHint().width(), width() * 3 / 10);
+  plan_splitter_->setSizes({plan, width() - plan});
+  splitter_->setSizes({height() * 11 / 20, height() * 9 / 20});
+}
+
+void MainWindow::store_layout() const {
+  WindowLayout layout;
+  layout.geometry = saveGeometry();
+  layout.state = saveState();
+  layout.splitter = splitter_->saveState();
+  layout.plan_splitter = plan_splitter_->saveState();
+  layout.report_splitter = schedule_panel_->splitter()->saveState();
+  layout.show_profile = actions_.show_profile->isChecked();
+  layout.show_report = actions_.show_report->isChecked();
+  layout.show_warnings = actions_.show_warnings->isChecked();
+  save_window_layout(layout);  // a layout not kept is not worth a box at exit
 }
 
 // A new page is current at once; its lines, surface interval and label
-// follow through the queue.
+// follow through the queue, and then its calculation.
 void MainWindow::show_page(PlanVariant variant) {
-  page_ = new PlanPageWidget(variant, settings_, modals_, this);
-  connect(page_, &PlanPageWidget::switch_requested, this, &MainWindow::switch_page,
+  PlanPageWidget* old_page = page_;
+  page_ = new PlanPageWidget(variant, settings_, modals_, page_holder_);
+  connect(page_, &PlanPageWidget::switch_requested, this,
+          [this] { request_variant(page_->variant() == PlanVariant::open_circuit ? PlanVariant::closed_circuit
+                                                                                : PlanVariant::open_circuit); },
           Qt::QueuedConnection);
   connect(page_, &PlanPageWidget::start_setpoint_chosen, this, &MainWindow::use_start_setpoint);
-  setCentralWidget(page_);  // the previous page, if any, is deleted here
+  connect(page_, &PlanPageWidget::start_setpoint_refused, this, &MainWindow::schedule_recalculation);
+  connect(page_, &PlanPageWidget::plan_changed, this, &MainWindow::schedule_recalculation);
+  connect(page_, &PlanPageWidget::line_edited, this, &MainWindow::push_line_edit);
+  connect(page_, &PlanPageWidget::interval_edited, this, &MainWindow::push_interval_edit);
+  if (old_page != nullptr) {
+    old_page->disconnect(this);  // it goes when its own events are done
+    page_layout_->removeWidget(old_page);
+    old_page->hide();
+    old_page->deleteLater();
+  }
+  page_layout_->addWidget(page_);
+  const bool closed = variant == PlanVariant::closed_circuit;
+  actions_.closed_circuit->setChecked(closed);
+  actions_.open_circuit->setChecked(!closed);
   post(FrameMessage::load_page_lines, page_);
   post(FrameMessage::reset_interval, page_);
   post(FrameMessage::refresh_status);
+  QMetaObject::invokeMethod(this, &MainWindow::schedule_recalculation, Qt::QueuedConnection);
 }
 
-void MainWindow::switch_page() {
-  const PlanPage old_page = page_->page();
-  store_lines(old_page);
-  show_page(old_page.variant == PlanVariant::open_circuit ? PlanVariant::closed_circuit
-                                                          : PlanVariant::open_circuit);
+// The diver's switch between the pages is an edit that can be undone.
+void MainWindow::request_variant(PlanVariant variant) {
+  if (variant == page_->variant()) return;
+  undo_->push(new VariantSwitchCommand(*this, page_->variant(), page_->interval()));
+}
+
+void MainWindow::show_variant(PlanVariant variant) {
+  if (variant == page_->variant()) return;
+  store_lines(page_->page());
+  show_page(variant);
+}
+
+// After the queued reset of the new page's interval.
+void MainWindow::restore_interval(IntervalChoice choice) {
+  QMetaObject::invokeMethod(this, [this, choice] { page_->set_interval(choice); }, Qt::QueuedConnection);
+}
+
+void MainWindow::push_line_edit(PlanList list, const LineEdit& edit) {
+  if (edit.before == edit.after) return;
+  undo_->push(new LineEditCommand(*this, page_->variant(), list, edit));
+}
+
+void MainWindow::push_interval_edit(IntervalChoice before, IntervalChoice after) {
+  undo_->push(new IntervalEditCommand(*this, page_->variant(), before, after));
+}
+
+void MainWindow::edit_active_list(void (LineListPanel::*action)()) {
+  LineListPanel* list = page_->list(page_->active_list());
+  (list->*action)();
 }
 
 void MainWindow::post(FrameMessage message, PlanPageWidget* page) {
@@ -142,7 +257,9 @@ std::string MainWindow::page_status() const {
   return previous_dive_unknown_ ? model + " - " + kPreviousDiveUnknown : model;
 }
 
+// Saves the calculation shown, once any edit waiting to be calculated is.
 void MainWindow::save() {
+  recalculate_now();
   const SaveResult result = run_save({.state = state_,
                                       .settings = settings_,
                                       .rate_lines = rate_lines_,
@@ -167,49 +284,47 @@ void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
   SettingsDialog dialog(settings_, rate_lines_, warning_limits_, accelerated_notice_shown_, pending_notice_,
                         modals_, this);
-  modals_.run_dialog(dialog);
-  if (settings_.depth_unit != depth_unit) convert_plan_lines(settings_.depth_unit);
+  // Whatever OK stored is calculated, even a choice kept beside the settings.
+  if (modals_.run_dialog(dialog) == QDialog::Accepted) calculated_inputs_.reset();
+  if (settings_.depth_unit != depth_unit) {
+    convert_plan_lines(settings_.depth_unit);
+    add_control_tips(*page_, settings_.metric != 0);
+  }
   post(FrameMessage::refresh_status);
   if (pending_notice_ != 0) post(static_cast<FrameMessage>(pending_notice_));
   pending_notice_ = 0;
+  schedule_recalculation();
 }
 
 // The depths of both pages follow the unit: the page shown and the other
 // page's stored lines. (A unit changed there and back within one visit
-// leaves them as they were.)
+// leaves them as they were.) Edits made in the old unit cannot be undone
+// into the new one.
 void MainWindow::convert_plan_lines(std::int32_t new_depth_unit) {
   const DepthDirection direction = new_depth_unit > 0 ? DepthDirection::to_metres : DepthDirection::to_feet;
   const std::string problem = convert_stored_plan_lines(direction);
   if (!problem.empty()) show_notice(stored_lines_not_converted_notice(problem));
   page_->convert_lines(direction);
+  undo_->clear();
 }
 
 void MainWindow::calc() {
+  recalculation_->stop();
   if (const std::string problem = page_->input_problem(); !problem.empty()) {
     modals_.show_message(this, {problem, "ERROR", MessageIcon::stop});
     return;
   }
   page_->commit_start_setpoint();
-  const PlanPage page = page_->page();
   CalcHooks hooks;
   hooks.progress = [this](int range, int step) { set_progress(range, step); };
   hooks.before_calculate = [this] { show_progress_bar(); };
   hooks.after_calculate = [this] { remove_progress_bar(); };
-  const auto failure = run_calc({.state = state_,
-                                 .calculator = calculator_,
-                                 .plan = plan_,
-                                 .settings = settings_,
-                                 .rate_lines = rate_lines_,
-                                 .page = page,
-                                 .tissue_in = tissue_in_,
-                                 .outcome = outcome_},
-                                hooks);
-  warnings_.clear();
+  const auto failure = run_calculation(hooks);
+  show_calculation(failure);
   if (failure) {
     modals_.show_message(this, *failure);
     return;
   }
-  warnings_ = plan_warnings(outcome_.schedule, plan_, settings_, warning_limits_);
   DivePlanScreen screen(outcome_.schedule, settings_, warnings_, modals_, this);
   modals_.run_dialog(screen);
 }
@@ -251,11 +366,14 @@ void MainWindow::use_start_setpoint(double setpoint) {
   settings_.descent_setpoint = setpoint;
   const std::string problem = save_settings(settings_, rate_lines_);
   if (!problem.empty()) show_notice(not_stored_notice("The settings", problem));
+  schedule_recalculation();
 }
 
-// The exit sequence: the current page's lines are kept for the next run.
+// The exit sequence: the current page's lines are kept for the next run,
+// and the window as it was left.
 void MainWindow::closeEvent(QCloseEvent* event) {
   store_lines(page_->page());
+  store_layout();
   event->accept();
 }
 

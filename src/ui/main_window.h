@@ -3,10 +3,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
 #include <string>
 
+#include "app/calc_flow.h"
 #include "app/calc_state.h"
 #include "app/frame_notices.h"
+#include "app/message_box.h"
 #include "engine/calculator.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
@@ -14,28 +17,53 @@
 #include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
+#include "ui/plan_undo.h"
 
 class QAction;
+class QMenu;
 class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QUndoStack;
+class QVBoxLayout;
 
 namespace brennic {
 
 class ModalHost;
 class PlanPageWidget;
+class ProfileWidget;
+class SchedulePanel;
 
-// The one top-level window: the command bar, the current plan page, and the
+// The menus of the menu bar, for whoever adds actions to them.
+enum class WindowMenu { file, edit, view, plan, settings, help };
+
+// The one top-level window: the menu bar and the command bar, the plan page
+// beside the live schedule and report, the dive profile below; and the
 // objects every command works on.
-class MainWindow : public QMainWindow {
+//
+// Every change of the plan or the settings is calculated at once (the same
+// calculation as Calc, without progress bar or boxes) and shown: the
+// schedule, its report and its profile, or why the plan has none.
+//
+// Places kept for more: a tab beside "Schedule" (result_tabs()), File-menu
+// actions of plan files before plan_files_place(), View-menu actions
+// before view_place(), the warnings area under the schedule
+// (schedule_panel()->warnings_area()), and the signal calculated() after
+// each calculation shown.
+class MainWindow : public QMainWindow, private PlanEditTarget {
   Q_OBJECT
 
  public:
   // Start-up: tissue file, settings (the notice when missing), the
-  // open-circuit page with its stored lines, the model label.
+  // open-circuit page with its stored lines, the model label, the window
+  // as it was left.
   explicit MainWindow(ModalHost& modals, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   PlanPageWidget* page() const { return page_; }
-  // The last calculation: its schedule, or its failure.
+  // The last calculation, live or Calc: its schedule, or its failure.
   const CalcOutcome& outcome() const { return outcome_; }
   const DivePlan& plan() const { return plan_; }
   const PlannerSettings& settings() const { return settings_; }
@@ -46,6 +74,22 @@ class MainWindow : public QMainWindow {
   const CalcState& calc_state() const { return state_; }
   const TissueSnapshot& tissue_in() const { return tissue_in_; }
 
+  // The schedule shown (the last one calculated), if any; it is stale when
+  // the plan as it stands has none.
+  const std::optional<Schedule>& shown_schedule() const { return shown_schedule_; }
+  bool shown_schedule_stale() const;
+  // Why the plan as it stands has no schedule; nothing when it has one.
+  const std::optional<MessageBoxText>& refusal() const { return refusal_; }
+
+  SchedulePanel* schedule_panel() const { return schedule_panel_; }
+  ProfileWidget* profile() const { return profile_; }
+  QTabWidget* result_tabs() const { return result_tabs_; }
+  QToolBar* command_bar() const { return command_bar_; }
+  QMenu* menu(WindowMenu which) const;
+  QAction* plan_files_place() const { return plan_files_place_; }
+  QAction* view_place() const { return view_place_; }
+  QUndoStack* undo_stack() const { return undo_; }
+
   // The commands of the command bar.
   void save();
   void show_log();
@@ -53,20 +97,37 @@ class MainWindow : public QMainWindow {
   void calc();
   void about();
 
+  // A calculation waiting for the plan's edits to end is done now.
+  void recalculate_now();
+
   // Handled later, in posting order; a page that is gone by then is skipped.
   void post(FrameMessage message, PlanPageWidget* page = nullptr);
 
  signals:
   void progress_bar_shown();
   void progress_changed(int percent);
+  // A calculation was made and shown: live after an edit, or by Calc.
+  void calculated();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // PlanEditTarget
+  PlanPageWidget& current_page() override { return *page_; }
+  void show_variant(PlanVariant variant) override;
+  void restore_interval(IntervalChoice choice) override;
+
+  void build_actions();
+  void build_menus();
   void build_command_bar();
+  QWidget* build_panes();
+  void restore_layout();
+  void store_layout() const;
+
   void show_page(PlanVariant variant);
-  void switch_page();
+  void request_variant(PlanVariant variant);
   void handle(FrameMessage message, PlanPageWidget* page);
   void load_stored_lines(PlanPageWidget& page);
   void show_notice(const MessageBoxText& box);
@@ -78,6 +139,19 @@ class MainWindow : public QMainWindow {
   void remove_progress_bar();
   void use_start_setpoint(double setpoint);
   void convert_plan_lines(std::int32_t new_depth_unit);
+
+  void push_line_edit(PlanList list, const LineEdit& edit);
+  void push_interval_edit(IntervalChoice before, IntervalChoice after);
+  void edit_active_list(void (LineListPanel::*action)());
+
+  void schedule_recalculation();
+  void calculate_live();
+  // run_calc on the page shown, as Calc and the live calculation both do.
+  std::optional<MessageBoxText> run_calculation(const CalcHooks& hooks);
+  // Shows the outcome of the calculation just made, or why there is none.
+  void show_calculation(const std::optional<MessageBoxText>& refusal);
+  bool inputs_unchanged() const;
+  void remember_inputs();
 
   ModalHost& modals_;
   Calculator calculator_;
@@ -94,6 +168,55 @@ class MainWindow : public QMainWindow {
   bool accelerated_notice_shown_ = false;
   bool previous_dive_unknown_ = false;  // the tissue file was there but refused
   int pending_notice_ = 0;
+
+  // The live calculation.
+  QTimer* recalculation_ = nullptr;     // one calculation for a burst of changes
+  std::optional<Schedule> shown_schedule_;
+  std::optional<MessageBoxText> refusal_;
+  // Everything run_calc reads, as last calculated: an input added there
+  // belongs here too, or a change of it would not be calculated.
+  struct CalcInputs {
+    PlanPage page;
+    SettingsBlock settings;
+    RateLines rate_lines;
+    TissueSnapshot tissue_in;
+  };
+  std::optional<CalcInputs> calculated_inputs_;  // none: calculate at the next change
+
+  // The window.
+  bool first_splitter_sizes_ = false;  // nothing stored: set when first shown
+  QUndoStack* undo_ = nullptr;
+  QWidget* page_holder_ = nullptr;
+  QVBoxLayout* page_layout_ = nullptr;
+  QSplitter* splitter_ = nullptr;       // plan and schedule above, profile below
+  QSplitter* plan_splitter_ = nullptr;  // plan beside the schedule
+  QTabWidget* result_tabs_ = nullptr;
+  SchedulePanel* schedule_panel_ = nullptr;
+  ProfileWidget* profile_ = nullptr;
+  QToolBar* command_bar_ = nullptr;
+  QMenu* menus_[6] = {};
+  QAction* plan_files_place_ = nullptr;
+  QAction* view_place_ = nullptr;
+  struct Actions {
+    QAction* save = nullptr;
+    QAction* log = nullptr;
+    QAction* config = nullptr;
+    QAction* calc = nullptr;
+    QAction* about = nullptr;
+    QAction* quit = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* copy = nullptr;
+    QAction* add_line = nullptr;
+    QAction* insert_line = nullptr;
+    QAction* edit_line = nullptr;
+    QAction* delete_line = nullptr;
+    QAction* show_profile = nullptr;
+    QAction* show_report = nullptr;
+    QAction* show_warnings = nullptr;
+    QAction* open_circuit = nullptr;
+    QAction* closed_circuit = nullptr;
+  } actions_;
 };
 
 }  // namespace brennic

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/qt_text.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<QMessageBox> message_box(QWidget* owner, const MessageBoxText& b
   auto message = std::make_unique<QMessageBox>(box_icon(box.icon), qt_text(box.caption), qt_text(box.text),
                                                QMessageBox::Ok, owner);
   message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  message->button(QMessageBox::Ok)->setToolTip(QStringLiteral("Close this message"));
   return message;
 }
 

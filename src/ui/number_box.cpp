@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 
 #include "plan/decimal_text.h"
+#include "ui/control_tips.h"
 #include "ui/qt_text.h"
 
 namespace brennic {
@@ -42,6 +43,12 @@ NumberBox::NumberBox(QWidget* parent, const Choices& choices, NumberRule rule)
   lineEdit()->setMaxLength(rule_.max_chars);
   setValidator(new QRegularExpressionValidator(QRegularExpression(number_pattern(rule_)), this));
   connect(this, &QComboBox::editTextChanged, this, &NumberBox::flag);
+  QString tip = field_meaning(rule_.name);
+  if (tip.isEmpty()) tip = qt_text(rule_.name);
+  tip += QStringLiteral(" (%1 to %2%3)")
+             .arg(QString::number(rule_.range.lowest), QString::number(rule_.range.highest),
+                  rule_.range.unit.empty() ? QString() : QLatin1Char(' ') + qt_text(rule_.range.unit));
+  setToolTip(tip);
 }
 
 QWidget* NumberBox::with_unit() {

@@ -13,6 +13,7 @@
 #include "plan/number_text.h"
 #include "plan/plan_line_units.h"
 #include "ui/combo_boxes.h"
+#include "ui/control_tips.h"
 #include "ui/deco_mix_dialog.h"
 #include "ui/level_dialog.h"
 #include "ui/line_list_panel.h"
@@ -48,6 +49,9 @@ PlanPageWidget::PlanPageWidget(PlanVariant variant, const PlannerSettings& setti
       [this](LineMode m, const std::string& l) { return ask_deco_gas(m, l); }, this);
   deco_gases_->setObjectName(QStringLiteral("deco_gases"));
 
+  watch_list(PlanList::levels);
+  watch_list(PlanList::deco_gases);
+
   auto* lists = new QHBoxLayout;
   lists->addWidget(levels_, 3);
   lists->addWidget(deco_gases_, 2);
@@ -55,6 +59,7 @@ PlanPageWidget::PlanPageWidget(PlanVariant variant, const PlannerSettings& setti
   layout->addLayout(lists, 1);
   layout->addWidget(interval_row());
   layout->addWidget(mode_row());
+  add_control_tips(*this, settings.metric != 0);
 }
 
 QWidget* PlanPageWidget::interval_row() {
@@ -62,6 +67,9 @@ QWidget* PlanPageWidget::interval_row() {
   days_ = choice_box(row, with_dash(whole_choices(0, 14)));
   hours_ = choice_box(row, with_dash(whole_choices(0, 23)));
   minutes_ = choice_box(row, with_dash(whole_choices(0, 60)));
+  days_->setObjectName(QStringLiteral("si_days"));
+  hours_->setObjectName(QStringLiteral("si_hours"));
+  minutes_->setObjectName(QStringLiteral("si_minutes"));
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("SI:"), row));
@@ -76,10 +84,37 @@ QWidget* PlanPageWidget::interval_row() {
   interval_->setObjectName(QStringLiteral("interval"));
   layout->addWidget(interval_);
   for (QComboBox* box : {days_, hours_, minutes_}) {
-    connect(box, &QComboBox::currentIndexChanged, this, &PlanPageWidget::show_interval);
+    connect(box, &QComboBox::currentIndexChanged, this, &PlanPageWidget::interval_changed);
   }
   show_interval();
   return row;
+}
+
+void PlanPageWidget::watch_list(PlanList which) {
+  LineListPanel* panel = list(which);
+  connect(panel, &LineListPanel::lines_changed, this, &PlanPageWidget::plan_changed);
+  connect(panel, &LineListPanel::edited, this, [this, which](const LineEdit& edit) { emit line_edited(which, edit); });
+  connect(panel, &LineListPanel::focused, this, [this, which] { active_list_ = which; });
+}
+
+void PlanPageWidget::interval_changed() {
+  show_interval();
+  const IntervalChoice before = shown_interval_;
+  shown_interval_ = interval();
+  if (!setting_interval_) emit interval_edited(before, shown_interval_);
+  emit plan_changed();
+}
+
+IntervalChoice PlanPageWidget::interval() const {
+  return {days_->currentIndex(), hours_->currentIndex(), minutes_->currentIndex()};
+}
+
+void PlanPageWidget::set_interval(IntervalChoice choice) {
+  setting_interval_ = true;
+  days_->setCurrentIndex(choice.days);
+  hours_->setCurrentIndex(choice.hours);
+  minutes_->setCurrentIndex(choice.minutes);
+  setting_interval_ = false;
 }
 
 // The interval the next Calc will use, so that a part left at "-" is seen.
@@ -91,6 +126,8 @@ QWidget* PlanPageWidget::mode_row() {
   auto* row = new QWidget(this);
   open_circuit_ = new QRadioButton(QStringLiteral("OC"), row);
   closed_circuit_ = new QRadioButton(QStringLiteral("CCR"), row);
+  open_circuit_->setObjectName(QStringLiteral("open_circuit_button"));
+  closed_circuit_->setObjectName(QStringLiteral("closed_circuit_button"));
   const bool closed = variant_ == PlanVariant::closed_circuit;
   (closed ? closed_circuit_ : open_circuit_)->setChecked(true);
   QRadioButton* other = closed ? open_circuit_ : closed_circuit_;
@@ -120,7 +157,11 @@ QWidget* PlanPageWidget::mode_row() {
 }
 
 void PlanPageWidget::commit_start_setpoint() {
-  if (start_setpoint_ == nullptr || !start_setpoint_->problem().empty()) return;
+  if (start_setpoint_ == nullptr) return;
+  if (!start_setpoint_->problem().empty()) {
+    emit start_setpoint_refused();
+    return;
+  }
   emit start_setpoint_chosen(parse_decimal(box_text(*start_setpoint_, kTypedChars)));
 }
 
@@ -153,11 +194,7 @@ void PlanPageWidget::convert_lines(DepthDirection direction) {
   deco_gases_->replace_lines(decos);
 }
 
-void PlanPageWidget::reset_interval() {
-  days_->setCurrentIndex(0);
-  hours_->setCurrentIndex(0);
-  minutes_->setCurrentIndex(0);
-}
+void PlanPageWidget::reset_interval() { set_interval({}); }
 
 void PlanPageWidget::set_status(const QString& text) { status_->setText(text); }
 

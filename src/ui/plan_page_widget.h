@@ -19,6 +19,17 @@ namespace brennic {
 class ModalHost;
 class NumberBox;
 
+enum class PlanList { levels, deco_gases };
+
+// The surface interval as chosen: the entries of the days, hours and
+// minutes lists (0 is "-").
+struct IntervalChoice {
+  int days = 0;
+  int hours = 0;
+  int minutes = 0;
+  friend bool operator==(const IntervalChoice&, const IntervalChoice&) = default;
+};
+
 // The plan page that fills the main window: the level and deco-gas lists,
 // the surface interval, the OC / CCR switch and the model label; the
 // closed-circuit page also shows the start setpoint.
@@ -41,10 +52,16 @@ class PlanPageWidget : public QWidget {
   void convert_lines(DepthDirection direction);
   // Selects "-" in the days, hours and minutes lists.
   void reset_interval();
+  IntervalChoice interval() const;
+  // The interval of an undone or redone edit; not an edit of its own.
+  void set_interval(IntervalChoice choice);
   void set_status(const QString& text);
 
   LineListPanel* levels() const { return levels_; }
   LineListPanel* deco_gases() const { return deco_gases_; }
+  LineListPanel* list(PlanList which) const { return which == PlanList::levels ? levels_ : deco_gases_; }
+  // The list the diver worked in last (the levels at first).
+  PlanList active_list() const { return active_list_; }
   QComboBox* days_box() const { return days_; }
   QComboBox* hours_box() const { return hours_; }
   QComboBox* minutes_box() const { return minutes_; }
@@ -67,6 +84,14 @@ class PlanPageWidget : public QWidget {
   void switch_requested();
   // A start setpoint above 0 was chosen or typed.
   void start_setpoint_chosen(double setpoint);
+  // A start setpoint outside its range was typed and left.
+  void start_setpoint_refused();
+  // Lines or surface interval changed, whatever changed them.
+  void plan_changed();
+  // The diver changed a list.
+  void line_edited(brennic::PlanList which, const brennic::LineEdit& edit);
+  // The diver chose another surface interval.
+  void interval_edited(brennic::IntervalChoice before, brennic::IntervalChoice after);
 
  private:
   std::optional<std::string> ask_level(LineMode mode, const std::string& line);
@@ -74,6 +99,8 @@ class PlanPageWidget : public QWidget {
   QWidget* interval_row();
   QWidget* mode_row();
   void show_interval();
+  void interval_changed();
+  void watch_list(PlanList which);
 
   PlanVariant variant_;
   const PlannerSettings& settings_;
@@ -88,6 +115,9 @@ class PlanPageWidget : public QWidget {
   QRadioButton* closed_circuit_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* interval_ = nullptr;
+  IntervalChoice shown_interval_;
+  bool setting_interval_ = false;  // a change that is not the diver's edit
+  PlanList active_list_ = PlanList::levels;
 };
 
 }  // namespace brennic

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/combo_boxes.h"
+#include "ui/control_tips.h"
 #include "ui/dialog_buttons.h"
 #include "ui/line_texts.h"
 
@@ -53,6 +54,7 @@ RateDialog::RateDialog(RateDirection direction, bool metric, LineMode mode, cons
   layout->addLayout(form);
   layout->addWidget(problem_);
   layout->addWidget(ok_cancel_buttons(*this));
+  add_control_tips(*this, metric);
 
   const RateTexts texts = mode == LineMode::edit ? rate_texts_of(line) : initial_texts(direction, metric, mode);
   set_box_text(*from_, texts.from_depth);

@@ -11,6 +11,7 @@
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
 #include "ui/conserv_page.h"
+#include "ui/control_tips.h"
 #include "ui/deco_stops_page.h"
 #include "ui/dialog_buttons.h"
 #include "ui/extend_page.h"
@@ -79,6 +80,7 @@ void SettingsDialog::open_page(int tab) {
   page_ = make_page(tab, context_, this);
   page_tab_ = tab;
   page_area_->addWidget(page_);
+  add_control_tips(*this, context_.settings.metric != 0);
 }
 
 // A page with a value outside its range keeps the diver on it.

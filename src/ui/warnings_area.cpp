@@ -74,8 +74,13 @@ void WarningsArea::set_warnings(const std::vector<PlanWarning>& warnings) {
     layout_->addWidget(line);
   }
   restyle();
-  setVisible(!warnings_.empty());
+  setVisible(wanted_ && !warnings_.empty());
   updateGeometry();
+}
+
+void WarningsArea::set_wanted(bool wanted) {
+  wanted_ = wanted;
+  setVisible(wanted_ && !warnings_.empty());
 }
 
 std::vector<QLabel*> WarningsArea::lines() const {

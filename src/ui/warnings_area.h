@@ -35,6 +35,8 @@ class WarningsArea : public QScrollArea {
 
   void set_warnings(const std::vector<PlanWarning>& warnings);
   const std::vector<PlanWarning>& warnings() const { return warnings_; }
+  // Shown when wanted and there is a warning to show.
+  void set_wanted(bool wanted);
   // The line of each warning, in order.
   std::vector<QLabel*> lines() const;
 
@@ -54,6 +56,7 @@ class WarningsArea : public QScrollArea {
   void restyle();
 
   std::vector<PlanWarning> warnings_;
+  bool wanted_ = true;
   QWidget* list_;
   QVBoxLayout* layout_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -23,7 +24,22 @@ bool shows_a_non_number(const std::string& text) {
   return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
-void expect_sound_schedule(const CalculatedPlan& dive, const std::string& description) {
+// A stop ends when the ceiling lets the diver go up to the next stop, one
+// stop size shallower (or twice that among deep stops; the surface after
+// the last stop): at its end the recorded ceiling is no deeper than that.
+// The next stop may take no time and have no row. Accelerated stops end
+// early by design and are left out.
+void expect_ceiling_clears_the_next_stop(const Schedule& schedule, const PlannerSettings& settings) {
+  if (settings.accelerate_stops != 0) return;
+  for (const ScheduleRow& row : schedule.rows) {
+    if (row.kind != RowKind::stop) continue;
+    const double next_stop = std::max(row.end_depth - settings.stop_step, 0.0);
+    EXPECT_LE(row.ceiling, next_stop) << "stop at " << row.end_depth << ", run " << row.run_time;
+  }
+}
+
+void expect_sound_schedule(const CalculatedPlan& dive, const std::string& description,
+                           const PlannerSettings& settings) {
   SCOPED_TRACE(description);
   if (!dive.ok()) {
     EXPECT_FALSE(dive.message().empty());
@@ -51,6 +67,7 @@ void expect_sound_schedule(const CalculatedPlan& dive, const std::string& descri
       EXPECT_LT(row.ceiling, row.end_depth) << "stop at " << texts.depth_text;
     }
   }
+  expect_ceiling_clears_the_next_stop(schedule, settings);
   EXPECT_FALSE(shows_a_non_number(report_text(schedule)));
   for (double value : schedule.carried_out.p_n2) EXPECT_TRUE(std::isfinite(value));
   EXPECT_TRUE(std::isfinite(schedule.carried_out.cns));
@@ -67,7 +84,7 @@ TEST(ScheduleProperties, RandomRealisticPlansGiveSoundRepeatableSchedules) {
     const bool repetitive = random.page.si_minutes != "-";
     const TissueSnapshot carried_in = repetitive ? previous_dive : TissueSnapshot{};
     const CalculatedPlan first = plan_once(calculator, random, carried_in);
-    expect_sound_schedule(first, "plan " + std::to_string(i) + ": " + random.description);
+    expect_sound_schedule(first, "plan " + std::to_string(i) + ": " + random.description, random.settings);
 
     Calculator fresh;
     const CalculatedPlan again = plan_once(i % 2 == 0 ? calculator : fresh, random, carried_in);

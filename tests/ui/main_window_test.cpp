@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/frame_notices.h"
@@ -46,12 +48,7 @@ class MainWindowTest : public testing::UiTest {
     settle();
   }
 
-  void command(const char* name) {
-    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
-    settle();
-  }
+  void command(const char* name) { testing::trigger_action(*window, name); }
 
   // Stored settings and open-circuit lines, as a previous run left them.
   static void store_previous_run(const std::vector<std::string>& levels,
@@ -94,21 +91,33 @@ TEST_F(MainWindowTest, StartUpLoadsTheStoredSettingsAndLinesWithoutANotice) {
   EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50"});
 }
 
-TEST_F(MainWindowTest, CommandBarInOrderWithItsAccelerators) {
+// The command bar keeps its commands, texts and order in the tool bar; the
+// menu bar holds the desktop's menus.
+TEST_F(MainWindowTest, CommandBarInOrderWithItsAcceleratorsAndTheMenus) {
   start();
-  QStringList names;
-  for (QAction* action : window->menuBar()->actions()) names << action->text();
-  EXPECT_EQ(names, (QStringList{"Save", "Log", "Config", "Calc", "Help", "Quit"}));
+  QStringList commands;
+  for (QAction* action : window->command_bar()->actions()) commands << action->text();
+  EXPECT_EQ(commands, (QStringList{"Save", "Log", "Config", "Calc", "Help", "Quit"}));
+  QStringList menus;
+  for (QAction* action : window->menuBar()->actions()) menus << action->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Plan", "&Settings", "&Help"}));
+  auto* help = window->findChild<QAction*>(QStringLiteral("Help"));
+  ASSERT_NE(help->menu(), nullptr);
+  EXPECT_EQ(help->menu()->actions().value(0), window->findChild<QAction*>(QStringLiteral("About")));
   auto* about = window->findChild<QAction*>(QStringLiteral("About"));
   EXPECT_EQ(about->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("CloseKey"))->shortcut(),
-            QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Quit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("undo"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("redo"))->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 
   modals.messages.clear();
   command("About");
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_EQ(modals.messages[0].caption, "About Brennic");
-  EXPECT_EQ(modals.messages[0].text, "Brennic PocketPC Edition\n\tVersion 3.12");
+  // This program and its version from the build, nothing of another edition.
+  EXPECT_EQ(modals.messages[0].text,
+            "Brennic\nDecompression planning for technical divers\n\tVersion " BRENNIC_PROJECT_VERSION);
   EXPECT_EQ(modals.messages[0].icon, MessageIcon::information);
 }
 
@@ -299,14 +308,7 @@ TEST_F(MainWindowTest, StoredLinesThatCannotFollowAUnitChangeAreReported) {
   store_previous_run({"200, 25, 18/45"}, {});
   save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30"}, {});
   start();
-  modals.then([](QDialog& dialog) {
-    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
-    settings.tabs()->setCurrentIndex(6);
-    auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
-    depth->setCurrentIndex(depth->findText(QStringLiteral("meters")));
-    settings.accept();
-    return QDialog::Accepted;
-  });
+  modals.then(testing::choose_depth_unit("meters"));
   {
     const testing::ReadOnlyFolder read_only(path(QString()).toStdString());
     ASSERT_TRUE(read_only.active());
@@ -324,14 +326,16 @@ TEST_F(MainWindowTest, StoredLinesThatCannotFollowAUnitChangeAreReported) {
   EXPECT_EQ(levels, std::vector<std::string>{"150, 20, 15/30, 1.30"});
 }
 
-// The log describes the dive that was calculated, whatever was edited since.
-TEST_F(MainWindowTest, SaveAfterAnEditLogsTheCalculatedLines) {
+// Save stores the calculation the window shows: after an edit the edited
+// plan's, even while its calculation is still waiting for the edit to end.
+TEST_F(MainWindowTest, SaveAfterAnEditLogsTheEditedPlan) {
   store_previous_run({"150, 20, 18/35"}, {"50"});
   start();
   command("Calc");
   page()->append_lines({"60, 10, 18/35"}, {"100"});
   command("Save");
-  EXPECT_EQ(read_log(), "SI: 20160  Profile: (150, 20, 18/35)  Deco: 50\n");
+  EXPECT_EQ(read_log(), "SI: 20160  Profile: (150, 20, 18/35) (60, 10, 18/35)  Deco: 50 100\n");
+  EXPECT_EQ(window->calc_state().dive.level_lines, (std::vector<std::string>{"150, 20, 18/35", "60, 10, 18/35"}));
 }
 
 // A tissue file that is there but cannot be used is never taken silently

@@ -1,6 +1,10 @@
 #include <QAction>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -11,6 +15,7 @@
 #include "ui/level_dialog.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
+#include "ui/profile_widget.h"
 #include "ui/rates_page.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/modal_host.h"
@@ -25,6 +30,47 @@ using testing::panel_button;
 using testing::screen_path;
 using testing::settle;
 
+// The controls of a screen a diver works with that say nothing when
+// pointed at: buttons, choice and number boxes, lists and tables, text
+// panes, tabs, the profile.
+std::vector<std::string> controls_without_tips(QWidget& screen) {
+  std::vector<std::string> silent;
+  const auto name_of = [](const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+      return button->text().toStdString();
+    }
+    return std::string(widget->metaObject()->className()) + " " + widget->objectName().toStdString();
+  };
+  for (QWidget* widget : screen.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&screen)) continue;
+    if (qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr) continue;  // a box's own parts
+    const bool internal_button = qobject_cast<QToolButton*>(widget) != nullptr &&
+                                 static_cast<QToolButton*>(widget)->defaultAction() == nullptr;
+    const bool control = (qobject_cast<QAbstractButton*>(widget) != nullptr && !internal_button) ||
+                         qobject_cast<QComboBox*>(widget) != nullptr ||
+                         qobject_cast<QAbstractItemView*>(widget) != nullptr ||
+                         qobject_cast<QPlainTextEdit*>(widget) != nullptr ||
+                         qobject_cast<ProfileWidget*>(widget) != nullptr;
+    if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+      for (int i = 0; i < header->count(); ++i) {
+        if (header->model()->headerData(i, header->orientation(), Qt::ToolTipRole).toString().isEmpty()) {
+          silent.push_back("column " + header->model()->headerData(i, header->orientation()).toString().toStdString());
+        }
+      }
+      continue;
+    }
+    if (control && widget->toolTip().isEmpty()) silent.push_back(name_of(widget));
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabToolTip(i).isEmpty() && !qobject_cast<QTabWidget*>(tabs->parentWidget())) {
+          silent.push_back("tab " + tabs->tabText(i).toStdString());
+        }
+      }
+    }
+  }
+  return silent;
+}
+
 // A picture of every screen goes into the build folder (screens/*.png).
 class ScreensTest : public testing::UiTest {
  protected:
@@ -35,19 +81,23 @@ class ScreensTest : public testing::UiTest {
     save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30", "150, -, 15/30, OC"}, {"50"});
     append_log_entry(20160, {"150, 20, 18/35", "100, 10, 18/35"}, {"50", "100"});
     window = std::make_unique<MainWindow>(modals);
+    window->resize(1280, 800);  // the size the window first opens at
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     settle();
   }
 
+  // At QT_SCALE_FACTOR=2 the pictures are named "..._scale2".
   void picture(QWidget& widget, const char* name) {
     widget.show();
     settle();
     const QImage image = widget.grab().toImage();
     ASSERT_FALSE(image.isNull()) << name;
-    ASSERT_TRUE(image.save(screen_path(name))) << name;
-    const QImage saved(screen_path(name));
+    const std::string file = std::string(name) + (image.devicePixelRatio() > 1.5 ? "_scale2" : "");
+    ASSERT_TRUE(image.save(screen_path(file.c_str()))) << name;
+    const QImage saved(screen_path(file.c_str()));
     EXPECT_EQ(saved.size(), image.size()) << name;
+    EXPECT_EQ(controls_without_tips(widget), std::vector<std::string>{}) << name;
     pictures.push_back(name);
   }
 
@@ -59,10 +109,7 @@ class ScreensTest : public testing::UiTest {
     });
   }
 
-  void command(const char* name) {
-    window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
-    settle();
-  }
+  void command(const char* name) { testing::trigger_action(*window, name); }
 
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> pictures;
@@ -118,7 +165,12 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   picture_next("closed_circuit_level_dialog");
   panel_button(window->page()->levels(), "add")->click();
 
-  EXPECT_EQ(pictures.size(), 19u);
+  // A plan that cannot be calculated: said above the last schedule, greyed.
+  window->page()->levels()->set_lines({"150, 20, 0"}, 0);
+  settle();
+  picture(*window, "main_window_refused");
+
+  EXPECT_EQ(pictures.size(), 20u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
 }
 
@@ -164,6 +216,34 @@ TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
   EXPECT_EQ(modals.messages.back().icon, MessageIcon::warning);
   const auto report = message_box(window.get(), modals.messages.back());
   picture(*report, "report_warnings");
+}
+
+// The system's dark palette: every text and line stays readable.
+TEST_F(ScreensTest, TheWindowInADarkPalette) {
+  const QPalette light = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+  }
+  QApplication::setPalette(dark);
+  settle();
+  picture(*window, "main_window_dark");
+  window->page()->levels()->set_lines({"150, 20, 0"}, 0);
+  settle();
+  picture(*window, "main_window_dark_refused");
+  QApplication::setPalette(light);
+  settle();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QString>
 #include <QTest>
 
@@ -24,6 +26,7 @@
 #include "support/temp_home.h"
 #include "ui/line_list_panel.h"
 #include "ui/modal_host.h"
+#include "ui/settings_dialog.h"
 
 namespace brennic::testing {
 
@@ -85,6 +88,27 @@ class UiTest : public TempHome {
   }
   RecordingModals modals;
 };
+
+// An answer for the settings dialog: the depth unit ("feet", "meters") on
+// the Units tab, then OK.
+inline RecordingModals::Answer choose_depth_unit(const char* unit) {
+  return [unit](QDialog& dialog) {
+    auto& settings = dynamic_cast<SettingsDialog&>(dialog);
+    settings.tabs()->setCurrentIndex(6);
+    auto* depth = settings.findChild<QComboBox*>(QStringLiteral("depth_unit"));
+    depth->setCurrentIndex(depth->findText(QString::fromLatin1(unit)));
+    settings.accept();
+    return QDialog::Accepted;
+  };
+}
+
+// Triggers the window's action of that object name, then runs what it posted.
+inline void trigger_action(const QWidget& window, const char* name) {
+  auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+  ASSERT_NE(action, nullptr) << name;
+  action->trigger();
+  settle();
+}
 
 // Sets a combo box's text as the diver would type it.
 inline void type_into(QComboBox* box, const char* text) {

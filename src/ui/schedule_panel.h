@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/message_box.h"
+#include "engine/schedule.h"
+#include "results/plan_warnings.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+
+namespace brennic {
+
+class ScheduleTable;
+class WarningsArea;
+
+// The live schedule: a message area for a plan that cannot be calculated,
+// the eight-column table and the report side by side, and under them the
+// warnings area. A refused plan leaves the last schedule in place, greyed.
+class SchedulePanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SchedulePanel(QWidget* parent = nullptr);
+
+  // A calculated schedule: table, report and warnings filled, the message gone.
+  void show_schedule(const Schedule& schedule, bool whole_minute_stops, const std::vector<PlanWarning>& warnings);
+  // Why the plan as it stands has no schedule ("ERROR" or "Error" and the
+  // text); whatever schedule was shown stays, greyed.
+  void show_refusal(const MessageBoxText& refusal);
+  // True while the rows shown are not those of the plan as it stands.
+  bool stale() const { return stale_; }
+
+  ScheduleTable* table() const { return table_; }
+  QPlainTextEdit* report() const { return report_; }
+  QLabel* message_area() const { return message_; }
+  QSplitter* splitter() const { return splitter_; }
+  // Under the table and the report: the schedule's warnings; a click on one shows its row.
+  WarningsArea* warnings_area() const { return warnings_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void set_stale(bool stale);
+  void colour_message();
+
+  QLabel* message_;
+  ScheduleTable* table_;
+  QPlainTextEdit* report_;
+  QSplitter* splitter_;
+  WarningsArea* warnings_;
+  bool stale_ = false;
+};
+
+}  // namespace brennic

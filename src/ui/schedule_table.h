@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include "engine/schedule.h"
+#include "results/result_columns.h"
+
+namespace brennic {
+
+// The eight columns of the Dive Plan: headings by depth unit and breathing
+// mode, one line per schedule row, the widths of the base layout scaled
+// until every text fits.
+class ScheduleTable : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  explicit ScheduleTable(QWidget* parent = nullptr);
+
+  // The rows of `schedule`; Stop and Run are wider when stops show seconds.
+  void show_schedule(const Schedule& schedule, bool whole_minute_stops);
+  // Screen pixels per layout unit of the column widths.
+  double column_scale() const { return column_scale_; }
+  // The whole table, headings first, as tab-separated text on the clipboard.
+  void copy_to_clipboard() const;
+
+ private:
+  void set_columns(const ResultColumns& columns);
+  void set_rows(const Schedule& schedule, const ResultColumns& columns);
+  void fit_column_widths(const ResultColumns& columns);
+
+  double column_scale_ = 1.0;
+};
+
+}  // namespace brennic
