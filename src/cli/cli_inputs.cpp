@@ -2,13 +2,18 @@
 
 #include <optional>
 
-#include "cli/line_checks.h"
-#include "cli/settings_fields.h"
+#include "plan/line_checks.h"
 #include "plan/plan_line_units.h"
 #include "plan/unit_change.h"
+#include "settings_block/settings_fields.h"
 
 namespace brennic {
 namespace {
+
+// "--level \"6O, 25, 18/45\": the depth ..."; nothing when there is no problem.
+std::string given_as(const std::string& option, const std::string& problem) {
+  return problem.empty() ? problem : option + " " + problem;
+}
 
 // Works through the inputs; remembers what was given, for the notes.
 class InputRun {
@@ -41,12 +46,12 @@ std::string InputRun::apply(const CliInput& input) {
       const CheckedLine checked =
           checked_level_line(input.text, page_.variant == PlanVariant::closed_circuit);
       if (checked.problem.empty()) page_.level_lines.push_back(checked.line);
-      return checked.problem;
+      return given_as("--level", checked.problem);
     }
     case CliInputKind::deco: {
       const CheckedLine checked = checked_deco_line(input.text, settings_.metric != 0);
       if (checked.problem.empty()) page_.deco_lines.push_back(checked.line);
-      return checked.problem;
+      return given_as("--deco", checked.problem);
     }
     case CliInputKind::ascent: return add_rate_line(input.text, true);
     case CliInputKind::descent: return add_rate_line(input.text, false);
@@ -62,8 +67,8 @@ std::string InputRun::apply(const CliInput& input) {
 
 // The first line given replaces the stored list; the others follow it.
 std::string InputRun::add_rate_line(const std::string& text, bool ascent) {
-  const CheckedLine checked = checked_rate_line(text, ascent ? "--ascent" : "--descent");
-  if (!checked.problem.empty()) return checked.problem;
+  const CheckedLine checked = checked_rate_line(text);
+  if (!checked.problem.empty()) return given_as(ascent ? "--ascent" : "--descent", checked.problem);
   bool& given = ascent ? ascent_given_ : descent_given_;
   std::vector<std::string>& lines = ascent ? rate_lines_.ascent_lines : rate_lines_.descent_lines;
   if (!given) lines.clear();
@@ -90,7 +95,7 @@ std::string InputRun::set_field(const std::string& assignment) {
   }
   std::string problem = set_settings_field(settings_, name, value);
   if (problem.empty()) fields_set_.push_back(name);
-  return problem;
+  return given_as("--set " + assignment + ":", problem);
 }
 
 void InputRun::change_units(std::optional<std::int32_t> depth_unit, std::optional<std::int32_t> volume_unit) {
