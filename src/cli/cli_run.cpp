@@ -20,11 +20,6 @@ struct Inputs {
   PlanPage page;
 };
 
-// "-" or a whole number.
-bool interval_part(const std::string& text) {
-  return text == "-" || (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos);
-}
-
 // Splits "D:H:M" into the three surface-interval texts.
 bool read_surface_interval(const std::string& text, PlanPage& page) {
   const std::size_t first = text.find(':');
@@ -33,7 +28,7 @@ bool read_surface_interval(const std::string& text, PlanPage& page) {
   page.si_days = text.substr(0, first);
   page.si_hours = text.substr(first + 1, second - first - 1);
   page.si_minutes = text.substr(second + 1);
-  return interval_part(page.si_days) && interval_part(page.si_hours) && interval_part(page.si_minutes);
+  return is_interval_text(page.si_days) && is_interval_text(page.si_hours) && is_interval_text(page.si_minutes);
 }
 
 // The state before the dive: --tissue-in, else the stored tissue file. A
