@@ -24,6 +24,7 @@ class InputRun {
   std::string apply(const CliInput& input);
 
  private:
+  static void add_plan_line(const std::string& line, std::vector<std::string>& lines, bool& given);
   std::string add_rate_line(const std::string& text, bool ascent);
   std::string set_field(const std::string& assignment);
   void change_units(std::optional<std::int32_t> depth_unit, std::optional<std::int32_t> volume_unit);
@@ -35,6 +36,8 @@ class InputRun {
   RateLines& rate_lines_;
   PlanPage& page_;
   std::vector<std::string>& notes_;
+  bool levels_given_ = false;
+  bool decos_given_ = false;
   bool ascent_given_ = false;
   bool descent_given_ = false;
   std::vector<std::string> fields_set_;
@@ -45,12 +48,12 @@ std::string InputRun::apply(const CliInput& input) {
     case CliInputKind::level: {
       const CheckedLine checked =
           checked_level_line(input.text, page_.variant == PlanVariant::closed_circuit);
-      if (checked.problem.empty()) page_.level_lines.push_back(checked.line);
+      if (checked.problem.empty()) add_plan_line(checked.line, page_.level_lines, levels_given_);
       return given_as("--level", checked.problem);
     }
     case CliInputKind::deco: {
       const CheckedLine checked = checked_deco_line(input.text, settings_.metric != 0);
-      if (checked.problem.empty()) page_.deco_lines.push_back(checked.line);
+      if (checked.problem.empty()) add_plan_line(checked.line, page_.deco_lines, decos_given_);
       return given_as("--deco", checked.problem);
     }
     case CliInputKind::ascent: return add_rate_line(input.text, true);
@@ -63,6 +66,13 @@ std::string InputRun::apply(const CliInput& input) {
     }
   }
   return {};
+}
+
+// The first line given replaces the plan file's list; the others follow it.
+void InputRun::add_plan_line(const std::string& line, std::vector<std::string>& lines, bool& given) {
+  if (!given) lines.clear();
+  given = true;
+  lines.push_back(line);
 }
 
 // The first line given replaces the stored list; the others follow it.

@@ -20,6 +20,7 @@ struct CliOptions {
   std::vector<std::string> levels;
   std::vector<std::string> decos;
   std::string si = "-:-:-";
+  bool si_given = false;
   std::vector<std::string> ascent;
   std::vector<std::string> descent;
   std::vector<std::string> sets;
@@ -32,6 +33,8 @@ struct CliOptions {
   bool json = false;
   bool save = false;
   bool log = false;
+  std::string plan;        // --plan: a plan file to start from
+  std::string write_plan;  // --write-plan: where to write the plan as calculated
 };
 
 enum class ParseOutcome { run, help_shown, usage_error };

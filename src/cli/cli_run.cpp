@@ -4,6 +4,7 @@
 #include "app/frame_notices.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
+#include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
@@ -13,11 +14,10 @@ namespace brennic {
 
 namespace {
 
+// The plan with its settings and rate lines, and the state before the dive.
 struct Inputs {
-  PlannerSettings settings;
-  RateLines rate_lines;
+  PlanDocument plan;
   TissueSnapshot tissue_in{};
-  PlanPage page;
 };
 
 // Splits "D:H:M" into the three surface-interval texts.
@@ -55,19 +55,23 @@ std::string check_tissue_out(const CliOptions& o) {
   return problem.empty() ? problem : "--tissue-out: " + problem;
 }
 
-// Settings, rate lines, snapshot and page: from the store unless --defaults.
+// Settings, rate lines, snapshot and page: from the store unless --defaults,
+// then from --plan, then the options in order.
 // Stored settings that cannot be used are announced as the window does.
 std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::vector<std::string>& notes,
                           std::ostream& err) {
-  if (stored != nullptr && !stored->load_settings(in.settings, in.rate_lines)) {
+  PlanDocument& plan = in.plan;
+  if (stored != nullptr && !stored->load_settings(plan.settings, plan.rate_lines)) {
     err << "brennic-cli: " << settings_missing_notice().text << '\n';
   }
-  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
-  std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
+  plan.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
+  std::string problem = take_plan_file(o, plan);
+  if (problem.empty()) problem = apply_cli_inputs(o.inputs, plan.settings, plan.rate_lines, plan.page, notes);
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
+  if (problem.empty()) problem = check_write_plan(o);
   if (!problem.empty()) return problem;
-  if (!read_surface_interval(o.si, in.page)) {
+  if ((o.plan.empty() || o.si_given) && !read_surface_interval(o.si, plan.page)) {
     return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
   }
   return {};
@@ -103,7 +107,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return kExitPlanFailed;
     }
   }
-  if (options.log && options.levels.empty() && !options.save) {
+  if (options.log && options.levels.empty() && options.plan.empty() && !options.save) {
     out << stored->read_log();
     return kExitSchedule;
   }
@@ -115,6 +119,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
+  const std::string plan_problem = write_plan_option(options, in.plan);
 
   CliResult result;
   DivePlan plan;
@@ -124,9 +129,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   const auto failure = run_calc({.state = state,
                                  .calculator = calculator,
                                  .plan = plan,
-                                 .settings = in.settings,
-                                 .rate_lines = in.rate_lines,
-                                 .page = in.page,
+                                 .settings = in.plan.settings,
+                                 .rate_lines = in.plan.rate_lines,
+                                 .page = in.plan.page,
                                  .tissue_in = in.tissue_in,
                                  .outcome = outcome});
   result.ok = !failure;
@@ -137,8 +142,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   result.plan = &plan;
   // A refused plan was never calculated.
   if (state.plan_calculated || outcome.failure) result.outcome = &outcome;
-  result.metric = in.settings.metric != 0;
-  result.min_stop_index = in.settings.min_stop_index;
+  result.metric = in.plan.settings.metric != 0;
+  result.min_stop_index = in.plan.settings.min_stop_index;
   result.with_report = options.report;
 
   std::string snapshot_problem;
@@ -148,7 +153,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   bool save_failed = false;
   if (options.save) {
     const SaveResult saved =
-        stored->save({state, in.settings, in.rate_lines, in.tissue_in, outcome.schedule.carried_out});
+        stored->save({state, in.plan.settings, in.plan.rate_lines, in.tissue_in, outcome.schedule.carried_out});
     result.save_message = saved.message;
     save_failed = saved.failed;
   }
@@ -160,13 +165,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     print_text(out, result);
     if (!result.ok) err << result.caption << ": " << result.message << '\n';
   }
+  if (!plan_problem.empty()) {
+    err << "brennic-cli: the plan was not written to " << options.write_plan << ": " << plan_problem << '\n';
+  }
   if (!result.ok) return kExitPlanFailed;
   if (!snapshot_problem.empty()) {
     err << "brennic-cli: the snapshot was not written to " << options.tissue_out << ": " << snapshot_problem
         << '\n';
   }
   if (save_failed) err << "brennic-cli: --save did not store everything: " << result.save_message->text << '\n';
-  return snapshot_problem.empty() && !save_failed ? kExitSchedule : kExitNotStored;
+  return snapshot_problem.empty() && !save_failed && plan_problem.empty() ? kExitSchedule : kExitNotStored;
 }
 
 }  // namespace brennic
