@@ -60,6 +60,13 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");
   app.add_flag("--log", o.log, "print the dive log");
+  app.add_flag("--csv", o.csv,
+               "print the schedule's rows as CSV (RFC 4180) instead of the table: a header row with the "
+               "table's headings, then each row's label, depth, stop and run time in minutes, mix, ppO2 or "
+               "setpoint and END, numbers exact")
+      ->excludes("--json")
+      ->excludes("--report")
+      ->excludes("--log");
   describe_plan_file_options(app, o);
   app.footer(
       "Exit status: 0 a schedule; 1 the plan was refused or the calculation failed; 2 a usage error, "

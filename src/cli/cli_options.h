@@ -31,6 +31,7 @@ struct CliOptions {
   std::string tissue_out;
   bool report = false;
   bool json = false;
+  bool csv = false;
   bool save = false;
   bool log = false;
   std::string plan;        // --plan: a plan file to start from

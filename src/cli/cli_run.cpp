@@ -162,7 +162,11 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   if (options.json) {
     print_json(out, result);
   } else {
-    print_text(out, result);
+    if (options.csv) {
+      print_csv(out, err, result);
+    } else {
+      print_text(out, result);
+    }
     if (!result.ok) err << result.caption << ": " << result.message << '\n';
   }
   if (!plan_problem.empty()) {

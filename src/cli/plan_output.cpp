@@ -6,6 +6,7 @@
 
 #include "results/dive_report.h"
 #include "results/result_columns.h"
+#include "results/schedule_csv.h"
 
 namespace brennic {
 
@@ -40,6 +41,11 @@ void print_box(std::ostream& out, const MessageBoxText& box) {
 }
 
 }  // namespace
+
+void print_csv(std::ostream& out, std::ostream& err, const CliResult& result) {
+  if (result.ok) out << schedule_csv(result.outcome->schedule);
+  if (result.save_message) print_box(err, *result.save_message);
+}
 
 void print_text(std::ostream& out, const CliResult& result) {
   if (result.ok) {

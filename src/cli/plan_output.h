@@ -29,6 +29,9 @@ struct CliResult {
 // The Dive Plan table as aligned text, then the report when asked for.
 void print_text(std::ostream& out, const CliResult& result);
 
+// The rows as CSV on `out`; a refusal or failure, and a save's message, on `err`.
+void print_csv(std::ostream& out, std::ostream& err, const CliResult& result);
+
 // One JSON object; every double reads back to the same bits.
 void print_json(std::ostream& out, const CliResult& result);
 
