@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/batch_options.h"
 #include "cli/plan_file_options.h"
 
 namespace brennic {
@@ -68,6 +69,7 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
       ->excludes("--report")
       ->excludes("--log");
   describe_plan_file_options(app, o);
+  describe_batch_options(app, o);
   app.footer(
       "Exit status: 0 a schedule; 1 the plan was refused or the calculation failed; 2 a usage error, "
       "including a plan file with problems, a --tissue-in or stored tissue file that cannot be used and a "

@@ -36,6 +36,8 @@ struct CliOptions {
   bool log = false;
   std::string plan;        // --plan: a plan file to start from
   std::string write_plan;  // --write-plan: where to write the plan as calculated
+  std::string batch;       // --batch: a file of plan documents, one a line ("-": standard input)
+  unsigned jobs = 0;       // --jobs: threads for --batch; 0 for one per core
 };
 
 enum class ParseOutcome { run, help_shown, usage_error };

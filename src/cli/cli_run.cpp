@@ -2,10 +2,12 @@
 
 #include "app/calc_flow.h"
 #include "app/frame_notices.h"
+#include "cli/batch_options.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
 #include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
+#include "cli/tissue_input.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
 #include "settings/write_target.h"
@@ -29,22 +31,6 @@ bool read_surface_interval(const std::string& text, PlanPage& page) {
   page.si_hours = text.substr(first + 1, second - first - 1);
   page.si_minutes = text.substr(second + 1);
   return is_interval_text(page.si_days) && is_interval_text(page.si_hours) && is_interval_text(page.si_minutes);
-}
-
-// The state before the dive: --tissue-in, else the stored tissue file. A
-// file named but not usable is refused, never taken for a first dive.
-std::string read_tissue_in(const CliOptions& o, StoredData* stored, TissueSnapshot& tissue_in) {
-  if (!o.tissue_in.empty()) {
-    const SnapshotFileRead read = read_snapshot_file(o.tissue_in, tissue_in);
-    if (read.state == SnapshotFileState::loaded) return {};
-    return "--tissue-in " + o.tissue_in + " " + read.problem;
-  }
-  if (stored == nullptr) return {};
-  const SnapshotFileRead read = stored->read_tissue_file(tissue_in);
-  if (read.state != SnapshotFileState::refused) return {};
-  return read.problem +
-         ".\nRestore it, plan from another snapshot with --tissue-in, or move it aside to plan a "
-         "first dive";
 }
 
 // --tissue-out may name a new or regular file, or a link to one.
@@ -107,6 +93,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return kExitPlanFailed;
     }
   }
+  if (!options.batch.empty()) return run_batch_option(options, stored.get(), out, err);
   if (options.log && options.levels.empty() && options.plan.empty() && !options.save) {
     out << stored->read_log();
     return kExitSchedule;
@@ -121,7 +108,6 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
   const std::string plan_problem = write_plan_option(options, in.plan);
 
-  CliResult result;
   DivePlan plan;
   CalcState state;
   Calculator calculator;
@@ -134,16 +120,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                  .page = in.plan.page,
                                  .tissue_in = in.tissue_in,
                                  .outcome = outcome});
-  result.ok = !failure;
-  if (failure) {
-    result.caption = failure->caption;
-    result.message = failure->text;
-  }
-  result.plan = &plan;
-  // A refused plan was never calculated.
-  if (state.plan_calculated || outcome.failure) result.outcome = &outcome;
-  result.metric = in.plan.settings.metric != 0;
-  result.min_stop_index = in.plan.settings.min_stop_index;
+  CliResult result = calc_result(failure, state, plan, outcome, in.plan.settings);
   result.with_report = options.report;
 
   std::string snapshot_problem;

@@ -128,7 +128,11 @@ class Walker {
     ++at_;  // the colon
     if (!recording()) return {};
     Container& container = containers_.back();
-    const std::string key = nlohmann::json::parse(text_.substr(key_start, key_end - key_start)).get<std::string>();
+    const std::string_view raw = text_.substr(key_start + 1, key_end - key_start - 2);
+    // Only a key with escapes needs the parser to say what it is.
+    const std::string key = raw.find('\\') == std::string_view::npos
+                                ? std::string(raw)
+                                : nlohmann::json::parse(text_.substr(key_start, key_end - key_start)).get<std::string>();
     std::string pointer = pointer_to_member(container.pointer, key);
     if (!container.keys.insert(key).second) {
       repeated_keys_.push_back({key, key_start});

@@ -130,6 +130,13 @@ TEST(PlanDocument, PositionsCountLinesFromTheSourceAndColumnsInCharacters) {
       read_plan_document("\xEF\xBB\xBF{\"brennic_plan\": 1, \"variant\": 2, \"levels\": []}", kSource);
   EXPECT_EQ(marked.problems, std::vector<std::string>{"plan.json:1:32: \"variant\": expected \"open_circuit\" or "
                                                       "\"closed_circuit\", got 2"});
+  // A key written with an escape is the key it stands for.
+  const std::string escaped = "{\"brennic_plan\": 1, \"variant\": \"open_circuit\",\n \"le\\u0076els\": [\"6O, 25, 18/45\"]";
+  const PlanDocumentRead bad_line = read_plan_document(escaped + "}", kSource);
+  ASSERT_EQ(bad_line.problems.size(), 1u);
+  EXPECT_EQ(bad_line.problems[0].substr(0, 30), "plan.json:2:18: \"levels\"[0]: \"");
+  EXPECT_EQ(read_plan_document(escaped + ",\n \"levels\": []}", kSource).problems,
+            std::vector<std::string>{"plan.json:3:2: \"levels\": given again in the same object; each key is given once"});
 }
 
 TEST(PlanDocument, ManyProblemsAreCutShortAndANestedValueCostsItsLength) {
