@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <thread>
 
@@ -75,11 +76,37 @@ void jobs_up_to_all_cores(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(cores);
 }
 
+// Not a timing: the ten thousand plans calculated on every core, line by
+// line against each plan calculated alone (a batch of its one line, a
+// fresh calculator), so that the figures above are of the right results.
+void batch_generated_same_as_alone(benchmark::State& state) {
+  const BatchText& batch = generated_batch();
+  std::int64_t differing = 0;
+  for (auto _ : state) {
+    std::ostringstream all_cores;
+    run_batch(batch.lines, "bench", BatchStart{}, std::max(1u, std::thread::hardware_concurrency()), all_cores);
+    std::istringstream results(all_cores.str());
+    std::string result;
+    for (std::size_t i = 0; i < batch.lines.size() && std::getline(results, result); ++i) {
+      std::ostringstream alone;
+      run_batch({batch.lines[i]}, "bench", BatchStart{}, 1, alone);
+      std::string expected = alone.str();
+      expected.pop_back();  // the line feed
+      expected.replace(0, std::string_view("{\"index\":0").size(), "{\"index\":" + std::to_string(i));
+      differing += result != expected;
+    }
+  }
+  state.counters["plans"] = static_cast<double>(batch.lines.size());
+  state.counters["differing"] = static_cast<double>(differing);
+  if (differing != 0) state.SkipWithError("a plan calculated in the batch differs from the plan alone");
+}
+
 void batch_reference(benchmark::State& state) { run_batch_on(state, reference_batch()); }
 void batch_generated(benchmark::State& state) { run_batch_on(state, generated_batch()); }
 
 BENCHMARK(batch_reference)->ArgName("jobs")->Apply(jobs_up_to_all_cores)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(batch_generated)->ArgName("jobs")->Apply(jobs_up_to_all_cores)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(batch_generated_same_as_alone)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace brennic::bench

@@ -166,6 +166,36 @@ TEST_F(CliPlanFile, WritePlanGoesOnlyToAFileAndSaysWhenItFails) {
   EXPECT_FALSE(QFileInfo::exists(path("plan.json")));
 }
 
+// The example of docs/plan-file.md is a plan as the program writes it, and
+// the messages shown there for a hand-edited copy are the program's.
+TEST_F(CliPlanFile, TheDocumentedExampleIsWhatTheProgramWritesAndSays) {
+  const QByteArray doc = file_bytes(QString::fromLatin1(BRENNIC_DOCS "/plan-file.md"));
+  const qsizetype start = doc.indexOf("```json\n") + 8;
+  const qsizetype end = doc.indexOf("```", start);
+  ASSERT_GT(start, 8);
+  const QByteArray example = doc.mid(start, end - start);
+  write_bytes(path("trimix.json"), example);
+  const CliOutput calculated = run({"--defaults", "--plan", file("trimix.json"), "--write-plan", file("again.json")});
+  EXPECT_NE(calculated.out.find("Stp"), std::string::npos);
+  EXPECT_EQ(file_bytes(path("again.json")), example);
+
+  QByteArray edited = example;
+  edited.replace("\"100, 25, 10/70\"\n", "\"100, 25, 10/70\",\n    \"6O, 25, 18/45\"\n");
+  edited.replace("\"conservatism\": 2,", "\"conservatism\": 7,");
+  edited.replace("  \"settings\": {", "  \"cylinders\": [\"D12 232 bar\"],\n  \"settings\": {");
+  write_bytes(path("trimix.json"), edited);
+  const QString working_folder = QDir::currentPath();
+  QDir::setCurrent(path(QString()));  // the file as the documentation names it
+  const CliOutput refused = run_cli_with({"--defaults", "--plan", "trimix.json"});
+  QDir::setCurrent(working_folder);
+  EXPECT_EQ(refused.status, kExitUsage);
+  std::string documented;
+  for (const QByteArray& line : doc.split('\n')) {
+    if (line.startsWith("    brennic-cli: trimix.json:")) documented += line.mid(4).toStdString() + "\n";
+  }
+  EXPECT_EQ(refused.err, documented + "Run with --help for the options.\n");
+}
+
 TEST_F(CliPlanFile, ARefusedPlanIsStillWritten) {
   const CliOutput refused =
       run_cli_with({"--defaults", "--level", "150, -, 21", "--write-plan", file("plan.json"), "--json"});
