@@ -36,6 +36,15 @@ std::string key_list(const std::array<const char*, N>& names) {
   return list;
 }
 
+// Where `key` is among `names`; -1 when it is not.
+template <std::size_t N>
+int index_of(const std::array<const char*, N>& names, std::string_view key) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (key == names[i]) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // The value as a message shows it: a number or text as written (a long one
 // cut short), a list or object by its kind.
 std::string shown(const Json& value) {
@@ -84,8 +93,7 @@ class DocumentReader {
     }
     if (!read_version()) return std::nullopt;
     for (const auto& [key, value] : root_.items()) {
-      if (std::find_if(kDocumentKeys.begin(), kDocumentKeys.end(), [&](const char* k) { return key == k; }) ==
-          kDocumentKeys.end()) {
+      if (index_of(kDocumentKeys, key) < 0) {
         key_problem(Place{}.member(key), "unknown key; a plan file holds " + key_list(kDocumentKeys));
       }
     }
@@ -223,8 +231,8 @@ class DocumentReader {
     if (!interval->is_object()) return type_problem(place, *interval, expected);
     std::string* parts[] = {&document_.page.si_days, &document_.page.si_hours, &document_.page.si_minutes};
     for (const auto& [key, value] : interval->items()) {
-      const auto part = std::find_if(kIntervalKeys.begin(), kIntervalKeys.end(), [&](const char* k) { return key == k; });
-      if (part == kIntervalKeys.end()) {
+      const int part = index_of(kIntervalKeys, key);
+      if (part < 0) {
         key_problem(place.member(key), "unknown key; " + in_quotes(keys::kSurfaceInterval) + " is " + expected);
         continue;
       }
@@ -234,7 +242,7 @@ class DocumentReader {
         value_problem(place.member(key), in_quotes(*text) + " is not a whole number or \"-\"");
         continue;
       }
-      *parts[part - kIntervalKeys.begin()] = *text;
+      *parts[part] = *text;
     }
   }
 
@@ -347,6 +355,15 @@ PlanDocumentRead read_plan_document(std::string_view text, const DocumentSource&
   } catch (const nlohmann::json::parse_error& error) {
     const TextPosition at = position_at(text, error.byte == 0 ? 0 : error.byte - 1);
     read.problems.push_back(located(source, at, "not a JSON document: " + parse_problem(error)));
+    return read;
+  } catch (const nlohmann::json::out_of_range& error) {
+    // A number beyond the range of a double: "... number overflow parsing '1e400'".
+    const std::string what = error.what();
+    const std::size_t quote = what.find('\'');
+    const std::string number = quote == std::string::npos ? std::string() : what.substr(quote + 1, what.size() - quote - 2);
+    const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
+    read.problems.push_back(located(source, position_at(text, at == std::string_view::npos ? 0 : at),
+                                    "not a JSON document: the number " + number + " is too large"));
     return read;
   }
   if (!root.is_object()) {

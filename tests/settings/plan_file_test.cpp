@@ -195,6 +195,8 @@ TEST_F(PlanFileOnDisk, BytesThatAreNotAPlanAreRefusedWithTheirPlace) {
            "'{', or a literal"},
       {start + "\"title\": \"caf\xC3\"}", "1:91: not a JSON document: syntax error while parsing value - invalid "
                                           "string: ill-formed UTF-8 byte; last read: '\"caf\xC3\"'"},
+      {start + "\"settings\": {\"stop_step\": 1e400}}",
+       "1:103: not a JSON document: the number 1e400 is too large"},
       {start + "\"title\": \"x\"} trailing", "1:93: not a JSON document: syntax error while parsing value - "
                                              "invalid literal; last read: '\"x\"} tra'; expected end of input"},
   };
