@@ -8,22 +8,15 @@
 namespace brennic::testing {
 namespace {
 
-// "m:ss" or "m" in minutes, as the table shows a time.
-double shown_minutes(const std::string& text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) return std::stod(text);
-  return std::stod(text.substr(0, colon)) + std::stod(text.substr(colon + 1)) / 60.0;
-}
-
 // A time in the table is the exact one to the second shown, or its whole
 // minutes when no seconds are shown.
 void expect_time_shown(double minutes, const std::string& text, const std::string& where) {
   if (text == "-") {
     EXPECT_EQ(minutes, 0.0) << where;
   } else if (text.find(':') == std::string::npos) {
-    EXPECT_EQ(std::trunc(minutes), shown_minutes(text)) << where;
+    EXPECT_EQ(std::trunc(minutes), minutes_of(text)) << where;
   } else {
-    EXPECT_NEAR(minutes, shown_minutes(text), 0.5 / 60.0 + 1e-9) << where;
+    EXPECT_NEAR(minutes, minutes_of(text), 0.5 / 60.0 + 1e-9) << where;
   }
 }
 
