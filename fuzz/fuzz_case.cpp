@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "cli/settings_fields.h"
+#include "settings_block/settings_fields.h"
 #include "plan/text_ops.h"
 
 namespace brennic::fuzz {

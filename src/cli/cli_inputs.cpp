@@ -2,25 +2,31 @@
 
 #include <optional>
 
-#include "cli/line_checks.h"
-#include "cli/settings_fields.h"
 #include "cli/warning_fields.h"
+#include "plan/line_checks.h"
 #include "plan/plan_line_units.h"
 #include "plan/unit_change.h"
+#include "settings_block/settings_fields.h"
 
 namespace brennic {
 namespace {
 
+// "--level \"6O, 25, 18/45\": the depth ..."; nothing when there is no problem.
+std::string given_as(const std::string& option, const std::string& problem) {
+  return problem.empty() ? problem : option + " " + problem;
+}
+
 // Works through the inputs; remembers what was given, for the notes.
 class InputRun {
  public:
-  InputRun(CliPlanInputs& given, std::vector<std::string>& notes)
+  InputRun(const CliPlanInputs& given, std::vector<std::string>& notes)
       : settings_(given.settings), rate_lines_(given.rate_lines), page_(given.page), limits_(given.limits),
         notes_(notes) {}
 
   std::string apply(const CliInput& input);
 
  private:
+  static void add_plan_line(const std::string& line, std::vector<std::string>& lines, bool& given);
   std::string add_rate_line(const std::string& text, bool ascent);
   std::string set_field(const std::string& assignment);
   void change_units(std::optional<std::int32_t> depth_unit, std::optional<std::int32_t> volume_unit);
@@ -33,6 +39,8 @@ class InputRun {
   PlanPage& page_;
   WarningLimits& limits_;
   std::vector<std::string>& notes_;
+  bool levels_given_ = false;
+  bool decos_given_ = false;
   bool ascent_given_ = false;
   bool descent_given_ = false;
   std::vector<std::string> fields_set_;
@@ -43,13 +51,13 @@ std::string InputRun::apply(const CliInput& input) {
     case CliInputKind::level: {
       const CheckedLine checked =
           checked_level_line(input.text, page_.variant == PlanVariant::closed_circuit);
-      if (checked.problem.empty()) page_.level_lines.push_back(checked.line);
-      return checked.problem;
+      if (checked.problem.empty()) add_plan_line(checked.line, page_.level_lines, levels_given_);
+      return given_as("--level", checked.problem);
     }
     case CliInputKind::deco: {
       const CheckedLine checked = checked_deco_line(input.text, settings_.metric != 0);
-      if (checked.problem.empty()) page_.deco_lines.push_back(checked.line);
-      return checked.problem;
+      if (checked.problem.empty()) add_plan_line(checked.line, page_.deco_lines, decos_given_);
+      return given_as("--deco", checked.problem);
     }
     case CliInputKind::ascent: return add_rate_line(input.text, true);
     case CliInputKind::descent: return add_rate_line(input.text, false);
@@ -63,10 +71,17 @@ std::string InputRun::apply(const CliInput& input) {
   return {};
 }
 
+// The first line given replaces the plan file's list; the others follow it.
+void InputRun::add_plan_line(const std::string& line, std::vector<std::string>& lines, bool& given) {
+  if (!given) lines.clear();
+  given = true;
+  lines.push_back(line);
+}
+
 // The first line given replaces the stored list; the others follow it.
 std::string InputRun::add_rate_line(const std::string& text, bool ascent) {
-  const CheckedLine checked = checked_rate_line(text, ascent ? "--ascent" : "--descent");
-  if (!checked.problem.empty()) return checked.problem;
+  const CheckedLine checked = checked_rate_line(text);
+  if (!checked.problem.empty()) return given_as(ascent ? "--ascent" : "--descent", checked.problem);
   bool& given = ascent ? ascent_given_ : descent_given_;
   std::vector<std::string>& lines = ascent ? rate_lines_.ascent_lines : rate_lines_.descent_lines;
   if (!given) lines.clear();
@@ -94,7 +109,7 @@ std::string InputRun::set_field(const std::string& assignment) {
   if (is_warning_limit(name)) return set_warning_limit(limits_, name, value);
   std::string problem = set_settings_field(settings_, name, value);
   if (problem.empty()) fields_set_.push_back(name);
-  return problem;
+  return given_as("--set " + assignment + ":", problem);
 }
 
 void InputRun::change_units(std::optional<std::int32_t> depth_unit, std::optional<std::int32_t> volume_unit) {
@@ -139,7 +154,7 @@ void InputRun::note_settings(const PlannerSettings& before, const char* unit_tex
 
 }  // namespace
 
-std::string apply_cli_inputs(const std::vector<CliInput>& inputs, CliPlanInputs& given,
+std::string apply_cli_inputs(const std::vector<CliInput>& inputs, const CliPlanInputs& given,
                              std::vector<std::string>& notes) {
   InputRun run(given, notes);
   for (const CliInput& input : inputs) {

@@ -10,13 +10,13 @@
 
 namespace brennic {
 
-// What the command line plans with: the stored (or default) settings, rate
-// lines and warning limits, and the page its options fill.
+// What the command line's options change: the stored (or default, or plan
+// file's) settings and rate lines, the warning limits, and the page.
 struct CliPlanInputs {
-  PlannerSettings settings;
-  RateLines rate_lines;
-  WarningLimits limits;
-  PlanPage page;
+  PlannerSettings& settings;
+  RateLines& rate_lines;
+  WarningLimits& limits;
+  PlanPage& page;
 };
 
 // The plan input of the command line applied in the order given, on top of
@@ -27,7 +27,7 @@ struct CliPlanInputs {
 // Units page does. A warning limit is set by its name like a settings field.
 // Each value given before a unit change and converted by it is described in
 // `notes`. Returns the first problem (a usage error), or an empty string.
-std::string apply_cli_inputs(const std::vector<CliInput>& inputs, CliPlanInputs& given,
+std::string apply_cli_inputs(const std::vector<CliInput>& inputs, const CliPlanInputs& given,
                              std::vector<std::string>& notes);
 
 }  // namespace brennic

@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/batch_options.h"
+#include "cli/plan_file_options.h"
+
 namespace brennic {
 
 namespace {
@@ -63,13 +66,23 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");
   app.add_flag("--log", o.log, "print the dive log");
+  app.add_flag("--csv", o.csv,
+               "print the schedule's rows as CSV (RFC 4180) instead of the table: a header row with the "
+               "table's headings, then each row's label, depth, stop and run time in minutes, mix, ppO2 or "
+               "setpoint and END, numbers exact")
+      ->excludes("--json")
+      ->excludes("--report")
+      ->excludes("--log");
+  describe_plan_file_options(app, o);
+  describe_batch_options(app, o);
   app.footer(
       "Exit status: 0 a schedule; 1 the plan was refused or the calculation failed; 2 a usage error, "
-      "including a --tissue-in or stored tissue file that cannot be used and a --tissue-out that is not "
-      "a new or regular file; 3 with --strict, the schedule was made but carries a danger (a ppO2 above "
-      "1.60 or below 0.16, a deco gas deeper than its limit allows past 1.60, gas density above 6.2 g/l, "
-      "CNS at 100 % or more, a setpoint above 1.60 or one the loop cannot hold); 4 the schedule was made "
-      "but --save or --tissue-out could not store it (what was not stored is printed).");
+      "including a plan file with problems, a --tissue-in or stored tissue file that cannot be used and a "
+      "--tissue-out or --write-plan that is not a new or regular file; 3 with --strict, the schedule was made "
+      "but carries a danger (a ppO2 above 1.60 or below 0.16, a deco gas deeper than its limit allows past "
+      "1.60, gas density above 6.2 g/l, CNS at 100 % or more, a setpoint above 1.60 or one the loop cannot "
+      "hold); 4 the schedule was made but --save, --tissue-out or --write-plan could not store it (what was "
+      "not stored is printed).");
 }
 
 // CLI11 records one entry per value taken, in command-line order.
@@ -102,6 +115,11 @@ ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& op
     return ParseOutcome::usage_error;
   }
   options.inputs = inputs_in_order(app, inputs);
+  options.si_given = app.count("--si") > 0;
+  if (std::string problem = plan_option_order_problem(app); !problem.empty()) {
+    error = problem;
+    return ParseOutcome::usage_error;
+  }
   if (options.defaults && (options.save || options.log)) {
     error = "--defaults reads and writes nothing stored: it cannot be used with --save or --log";
     return ParseOutcome::usage_error;

@@ -20,6 +20,7 @@ struct CliOptions {
   std::vector<std::string> levels;
   std::vector<std::string> decos;
   std::string si = "-:-:-";
+  bool si_given = false;
   std::vector<std::string> ascent;
   std::vector<std::string> descent;
   std::vector<std::string> sets;
@@ -31,8 +32,13 @@ struct CliOptions {
   bool report = false;
   bool json = false;
   bool strict = false;
+  bool csv = false;
   bool save = false;
   bool log = false;
+  std::string plan;        // --plan: a plan file to start from
+  std::string write_plan;  // --write-plan: where to write the plan as calculated
+  std::string batch;       // --batch: a file of plan documents, one a line ("-": standard input)
+  unsigned jobs = 0;       // --jobs: threads for --batch; 0 for one per core
 };
 
 enum class ParseOutcome { run, help_shown, usage_error };

@@ -2,9 +2,12 @@
 
 #include "app/calc_flow.h"
 #include "app/frame_notices.h"
+#include "cli/batch_options.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
+#include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
+#include "cli/tissue_input.h"
 #include "cli/warning_output.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
@@ -14,14 +17,13 @@ namespace brennic {
 
 namespace {
 
-struct Inputs : CliPlanInputs {
+// The plan with its settings and rate lines, the warning limits, and the
+// state before the dive.
+struct Inputs {
+  PlanDocument plan;
+  WarningLimits limits;
   TissueSnapshot tissue_in{};
 };
-
-// "-" or a whole number.
-bool interval_part(const std::string& text) {
-  return text == "-" || (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos);
-}
 
 // Splits "D:H:M" into the three surface-interval texts.
 bool read_surface_interval(const std::string& text, PlanPage& page) {
@@ -31,23 +33,7 @@ bool read_surface_interval(const std::string& text, PlanPage& page) {
   page.si_days = text.substr(0, first);
   page.si_hours = text.substr(first + 1, second - first - 1);
   page.si_minutes = text.substr(second + 1);
-  return interval_part(page.si_days) && interval_part(page.si_hours) && interval_part(page.si_minutes);
-}
-
-// The state before the dive: --tissue-in, else the stored tissue file. A
-// file named but not usable is refused, never taken for a first dive.
-std::string read_tissue_in(const CliOptions& o, StoredData* stored, TissueSnapshot& tissue_in) {
-  if (!o.tissue_in.empty()) {
-    const SnapshotFileRead read = read_snapshot_file(o.tissue_in, tissue_in);
-    if (read.state == SnapshotFileState::loaded) return {};
-    return "--tissue-in " + o.tissue_in + " " + read.problem;
-  }
-  if (stored == nullptr) return {};
-  const SnapshotFileRead read = stored->read_tissue_file(tissue_in);
-  if (read.state != SnapshotFileState::refused) return {};
-  return read.problem +
-         ".\nRestore it, plan from another snapshot with --tissue-in, or move it aside to plan a "
-         "first dive";
+  return is_interval_text(page.si_days) && is_interval_text(page.si_hours) && is_interval_text(page.si_minutes);
 }
 
 // --tissue-out may name a new or regular file, or a link to one.
@@ -58,20 +44,26 @@ std::string check_tissue_out(const CliOptions& o) {
   return problem.empty() ? problem : "--tissue-out: " + problem;
 }
 
-// Settings, rate lines, snapshot and page: from the store unless --defaults.
+// Settings, rate lines, snapshot and page: from the store unless --defaults,
+// then from --plan, then the options in order.
 // Stored settings that cannot be used are announced as the window does.
 std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, std::vector<std::string>& notes,
                           std::ostream& err) {
-  if (stored != nullptr && !stored->load_settings(in.settings, in.rate_lines)) {
+  PlanDocument& plan = in.plan;
+  if (stored != nullptr && !stored->load_settings(plan.settings, plan.rate_lines)) {
     err << "brennic-cli: " << settings_missing_notice().text << '\n';
   }
   if (stored != nullptr) in.limits = stored->load_warning_limits();
-  in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
-  std::string problem = apply_cli_inputs(o.inputs, in, notes);
+  plan.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
+  std::string problem = take_plan_file(o, plan);
+  if (problem.empty()) {
+    problem = apply_cli_inputs(o.inputs, {plan.settings, plan.rate_lines, in.limits, plan.page}, notes);
+  }
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
+  if (problem.empty()) problem = check_write_plan(o);
   if (!problem.empty()) return problem;
-  if (!read_surface_interval(o.si, in.page)) {
+  if ((o.plan.empty() || o.si_given) && !read_surface_interval(o.si, plan.page)) {
     return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
   }
   return {};
@@ -107,7 +99,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return kExitPlanFailed;
     }
   }
-  if (options.log && options.levels.empty() && !options.save) {
+  if (!options.batch.empty()) return run_batch_option(options, stored.get(), out, err);
+  if (options.log && options.levels.empty() && options.plan.empty() && !options.save) {
     out << stored->read_log();
     return kExitSchedule;
   }
@@ -119,8 +112,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
+  const std::string plan_problem = write_plan_option(options, in.plan);
 
-  CliResult result;
   DivePlan plan;
   CalcState state;
   Calculator calculator;
@@ -128,23 +121,13 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   const auto failure = run_calc({.state = state,
                                  .calculator = calculator,
                                  .plan = plan,
-                                 .settings = in.settings,
-                                 .rate_lines = in.rate_lines,
-                                 .page = in.page,
+                                 .settings = in.plan.settings,
+                                 .rate_lines = in.plan.rate_lines,
+                                 .page = in.plan.page,
                                  .tissue_in = in.tissue_in,
                                  .outcome = outcome});
-  result.ok = !failure;
-  if (failure) {
-    result.caption = failure->caption;
-    result.message = failure->text;
-  } else {
-    result.warnings = plan_warnings(outcome.schedule, plan, in.settings, in.limits);
-  }
-  result.plan = &plan;
-  // A refused plan was never calculated.
-  if (state.plan_calculated || outcome.failure) result.outcome = &outcome;
-  result.metric = in.settings.metric != 0;
-  result.min_stop_index = in.settings.min_stop_index;
+  CliResult result = calc_result(failure, state, plan, outcome, in.plan.settings);
+  if (result.ok) result.warnings = plan_warnings(outcome.schedule, plan, in.plan.settings, in.limits);
   result.with_report = options.report;
 
   std::string snapshot_problem;
@@ -154,7 +137,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   bool save_failed = false;
   if (options.save) {
     const SaveResult saved =
-        stored->save({state, in.settings, in.rate_lines, in.tissue_in, outcome.schedule.carried_out});
+        stored->save({state, in.plan.settings, in.plan.rate_lines, in.tissue_in, outcome.schedule.carried_out});
     result.save_message = saved.message;
     save_failed = saved.failed;
   }
@@ -163,8 +146,15 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   if (options.json) {
     print_json(out, result);
   } else {
-    print_text(out, result);
+    if (options.csv) {
+      print_csv(out, err, result);
+    } else {
+      print_text(out, result);
+    }
     if (!result.ok) err << result.caption << ": " << result.message << '\n';
+  }
+  if (!plan_problem.empty()) {
+    err << "brennic-cli: the plan was not written to " << options.write_plan << ": " << plan_problem << '\n';
   }
   if (!result.ok) return kExitPlanFailed;
   const bool refused_by_strict = options.strict && has_danger(result.warnings);
@@ -175,7 +165,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   if (save_failed) err << "brennic-cli: --save did not store everything: " << result.save_message->text << '\n';
   if (refused_by_strict) return kExitDanger;
-  return snapshot_problem.empty() && !save_failed ? kExitSchedule : kExitNotStored;
+  return snapshot_problem.empty() && !save_failed && plan_problem.empty() ? kExitSchedule : kExitNotStored;
 }
 
 }  // namespace brennic

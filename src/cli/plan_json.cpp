@@ -39,9 +39,7 @@ Json mixes_json(const CliResult& result) {
   return mixes;
 }
 
-}  // namespace
-
-void print_json(std::ostream& out, const CliResult& result) {
+Json result_json(const CliResult& result) {
   const Schedule none;
   const Schedule& schedule = result.outcome != nullptr ? result.outcome->schedule : none;
   Json json{{"ok", result.ok}, {"caption", result.caption}, {"message", result.message}};
@@ -59,9 +57,28 @@ void print_json(std::ostream& out, const CliResult& result) {
                         {"text", result.save_message->text}};
   }
   if (result.log) json["log"] = *result.log;
-  // Text that is not UTF-8 (a line typed in another encoding) is shown with
-  // replacement characters rather than failing the output.
-  out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  return json;
+}
+
+// Text that is not UTF-8 (a line typed in another encoding) is shown with
+// replacement characters rather than failing the output.
+std::string dumped(const Json& json, int indent) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void print_json(std::ostream& out, const CliResult& result) { out << dumped(result_json(result), 2) << '\n'; }
+
+std::string batch_result_line(std::size_t index, const CliResult& result) {
+  Json line{{"index", index}};
+  Json object = result_json(result);
+  for (auto& [key, value] : object.items()) line[key] = std::move(value);
+  return dumped(line, -1);
+}
+
+std::string batch_problem_line(std::size_t index, const std::string& message) {
+  return dumped(Json{{"index", index}, {"ok", false}, {"message", message}}, -1);
 }
 
 }  // namespace brennic

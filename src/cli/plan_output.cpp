@@ -7,6 +7,7 @@
 #include "results/dive_report.h"
 #include "results/result_columns.h"
 #include "cli/warning_output.h"
+#include "results/schedule_csv.h"
 
 namespace brennic {
 
@@ -41,6 +42,28 @@ void print_box(std::ostream& out, const MessageBoxText& box) {
 }
 
 }  // namespace
+
+CliResult calc_result(const std::optional<MessageBoxText>& failure, const CalcState& state, const DivePlan& plan,
+                      const CalcOutcome& outcome, const PlannerSettings& settings) {
+  CliResult result;
+  result.ok = !failure;
+  if (failure) {
+    result.caption = failure->caption;
+    result.message = failure->text;
+  }
+  result.plan = &plan;
+  // A refused plan was never calculated.
+  if (state.plan_calculated || outcome.failure) result.outcome = &outcome;
+  result.metric = settings.metric != 0;
+  result.min_stop_index = settings.min_stop_index;
+  return result;
+}
+
+void print_csv(std::ostream& out, std::ostream& err, const CliResult& result) {
+  if (result.ok) out << schedule_csv(result.outcome->schedule);
+  print_warnings(err, result.warnings);  // never mixed into the rows, never unsaid
+  if (result.save_message) print_box(err, *result.save_message);
+}
 
 void print_text(std::ostream& out, const CliResult& result) {
   if (result.ok) {

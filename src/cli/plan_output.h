@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/calc_state.h"
 #include "app/message_box.h"
 #include "engine/calculator.h"
 #include "plan/dive_plan.h"
 #include "results/plan_warnings.h"
+#include "settings_block/planner_settings.h"
 
 namespace brennic {
 
@@ -33,7 +35,21 @@ struct CliResult {
 // then the warnings.
 void print_text(std::ostream& out, const CliResult& result);
 
+// The rows as CSV on `out`; a refusal or failure, and a save's message, on `err`.
+void print_csv(std::ostream& out, std::ostream& err, const CliResult& result);
+
 // One JSON object; every double reads back to the same bits.
 void print_json(std::ostream& out, const CliResult& result);
+
+// The same object on one line, "index" first: one line of a batch's output.
+std::string batch_result_line(std::size_t index, const CliResult& result);
+
+// A batch line that is not a plan: {"index": ..., "ok": false, "message": ...}.
+std::string batch_problem_line(std::size_t index, const std::string& message);
+
+// What one Calc gave (the box when the plan was refused or the calculation
+// failed), for printing.
+CliResult calc_result(const std::optional<MessageBoxText>& failure, const CalcState& state, const DivePlan& plan,
+                      const CalcOutcome& outcome, const PlannerSettings& settings);
 
 }  // namespace brennic

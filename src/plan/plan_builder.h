@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plan/dive_plan.h"
@@ -36,5 +37,8 @@ bool build_plan(DivePlan& plan, const PlanPage& page, const PlannerSettings& set
 // days × 1440 + hours × 60 + minutes, a part that is "-" or empty counting
 // as 0; -1 (no previous dive) only when all three are "-" or empty.
 int surface_interval_minutes(const PlanPage& page);
+
+// A surface-interval text as typed by hand: "-" or a whole number.
+bool is_interval_text(std::string_view text);
 
 }  // namespace brennic

@@ -35,4 +35,8 @@ int surface_interval_minutes(const PlanPage& page) {
   return static_cast<int>(std::min<std::int64_t>(minutes, std::numeric_limits<int>::max()));
 }
 
+bool is_interval_text(std::string_view text) {
+  return text == "-" || (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos);
+}
+
 }  // namespace brennic

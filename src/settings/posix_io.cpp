@@ -58,6 +58,17 @@ std::optional<std::string> read_file_bytes(const std::string& path, std::size_t 
   return bytes;
 }
 
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t limit, std::string& problem) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    problem = path + " is " + file_kind(info.st_mode) + ", not a regular file";
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = read_file_bytes(path, limit, problem);
+  if (!bytes && problem.empty()) problem = path + ": there is no such file";
+  return bytes;
+}
+
 const char* file_kind(unsigned mode) {
   const auto m = static_cast<mode_t>(mode);
   if (S_ISREG(m)) return "a regular file";

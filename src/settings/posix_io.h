@@ -19,6 +19,11 @@ std::size_t read_up_to(int fd, char* bytes, std::size_t size);
 // set, when it cannot be read (special, too large, unreadable).
 std::optional<std::string> read_file_bytes(const std::string& path, std::size_t limit, std::string& problem);
 
+// The same for a file named by the user: a special file (folder, device,
+// FIFO) is refused before it is opened, since opening some devices does
+// something, and a missing file is a problem too ("PATH: there is no such file").
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t limit, std::string& problem);
+
 // What a file of this mode is, for messages: "a folder", "a character
 // device", "a FIFO (named pipe)", ... ("a regular file" for one).
 const char* file_kind(unsigned mode);

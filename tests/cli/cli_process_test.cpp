@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <sstream>
 
 #include "cli/cli_runner.h"
 #include "settings/storage_location.h"
@@ -15,7 +16,7 @@ namespace {
 // its data folder.
 class CliProcess : public TempHome {
  protected:
-  CliOutput run_program(const std::vector<std::string>& args) const {
+  CliOutput run_program(const std::vector<std::string>& args, const std::string& input = {}) const {
     QStringList arguments;
     for (const std::string& arg : args) arguments << QString::fromStdString(arg);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -23,6 +24,8 @@ class CliProcess : public TempHome {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(BRENNIC_CLI_PROGRAM), arguments);
+    program.write(input.data(), static_cast<qint64>(input.size()));
+    program.closeWriteChannel();
     CliOutput output;
     if (!program.waitForFinished(30000)) return output;
     output.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
@@ -70,6 +73,29 @@ TEST_F(CliProcess, ARefusedPlanAndAUsageErrorKeepTheirStatuses) {
       << refused.err;
   const CliOutput usage = run_program({"--no-such-option"});
   EXPECT_EQ(usage.status, kExitUsage);
+}
+
+// A batch from standard input, the plans written by the program itself.
+TEST_F(CliProcess, ABatchReadFromStandardInputAnswersEachLineInOrder) {
+  std::string batch;
+  for (const char* level : {"150, 20, 18/35", "100, 30, 32", "120, 25, 21/35"}) {
+    ASSERT_EQ(run_program({"--defaults", "--level", level, "--deco", "50", "--write-plan", path("p.json").toStdString()})
+                  .status,
+              kExitSchedule);
+    batch += nlohmann::json::parse(file_bytes(path("p.json")).toStdString()).dump() + "\n";
+  }
+  const CliOutput run = run_program({"--defaults", "--batch", "-"}, batch + "{\"brennic_plan\": 1}\n");
+  EXPECT_EQ(run.status, kExitUsage) << "the last line is not a plan";
+  std::istringstream lines(run.out);
+  std::vector<nlohmann::json> results;
+  for (std::string line; std::getline(lines, line);) results.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(results.size(), 4u);
+  for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i]["index"], i);
+  EXPECT_TRUE(results[0]["ok"].get<bool>());
+  EXPECT_EQ(results[1]["rows"][1]["mix_text"], "32");
+  EXPECT_EQ(results[3]["message"],
+            "standard input:4:1: there is no \"variant\" (\"open_circuit\" or \"closed_circuit\")\n"
+            "standard input:4:1: there is no \"levels\" (a list of level lines)");
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ inline std::vector<std::string> row_texts(const nlohmann::json& output) {
   return rows;
 }
 
+// Minutes of a run or stop text ("38", "23:30").
+inline double minutes_of(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::stod(text);
+  return std::stod(text.substr(0, colon)) + std::stod(text.substr(colon + 1)) / 60.0;
+}
+
 // Options of a metric plan: metres, 3 m stops, 9 m/min up and 18 m/min down.
 inline std::vector<std::string> metric_options() {
   return {"--set", "depth_unit=1", "--set", "stop_step=3", "--set", "last_stop_oc=3",

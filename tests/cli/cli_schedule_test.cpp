@@ -7,12 +7,6 @@
 namespace brennic::testing {
 namespace {
 
-// Minutes of a run or stop text ("38", "23:30").
-double minutes_of(const std::string& text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) return std::stod(text);
-  return std::stod(text.substr(0, colon)) + std::stod(text.substr(colon + 1)) / 60.0;
-}
 
 nlohmann::json plan(std::vector<std::string> args) {
   args.insert(args.begin(), "--defaults");

@@ -48,7 +48,8 @@ TEST(Cli, HelpListsTheOptionsAndSucceeds) {
   const CliOutput run = run_cli_with({"--help"});
   EXPECT_EQ(run.status, kExitSchedule);
   for (const char* option : {"--ccr", "--level", "--deco", "--si", "--ascent", "--descent", "--set",
-                             "--defaults", "--tissue-in", "--tissue-out", "--report", "--json"}) {
+                             "--defaults", "--tissue-in", "--tissue-out", "--report", "--json", "--csv",
+                             "--plan", "--write-plan", "--batch", "--jobs"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
 }

@@ -5,9 +5,12 @@
 
 namespace brennic {
 
-// A line given on the command line, checked before anything is planned:
-// in the canonical form (fields joined by ", ", one blank before a switch
-// depth), or what is wrong with it, quoting the text and the form expected.
+// A plan or rate line typed by hand (on the command line, in a plan file),
+// checked before anything is planned: in the canonical form (fields joined
+// by ", ", one blank before a switch depth), or what is wrong with it,
+// quoting the text and the form expected. The problem does not say where the
+// line was given: "\"6O, 25, 18/45\": the depth \"6O\" is not a number;
+// expected ..." — the caller puts "--level " or the file and field before it.
 struct CheckedLine {
   std::string line;
   std::string problem;  // empty when the line is good
@@ -21,7 +24,7 @@ CheckedLine checked_level_line(std::string_view text, bool closed_circuit);
 // "100 20ft" in feet).
 CheckedLine checked_deco_line(std::string_view text, bool metric);
 
-// "from-to, rate" ("500-0, 30"), given with `option` ("--ascent", "--descent").
-CheckedLine checked_rate_line(std::string_view text, std::string_view option);
+// "from-to, rate" ("500-0, 30").
+CheckedLine checked_rate_line(std::string_view text);
 
 }  // namespace brennic

@@ -1,4 +1,4 @@
-#include "cli/line_checks.h"
+#include "plan/line_checks.h"
 
 #include <charconv>
 #include <optional>
@@ -62,9 +62,8 @@ std::string joined(const std::vector<std::string_view>& parts) {
   return line;
 }
 
-CheckedLine refused(std::string_view option, std::string_view text, const std::string& what,
-                    std::string_view form) {
-  return {{}, std::string(option) + " " + quoted(text) + ": " + what + "; expected " + std::string(form)};
+CheckedLine refused(std::string_view text, const std::string& what, std::string_view form) {
+  return {{}, quoted(text) + ": " + what + "; expected " + std::string(form)};
 }
 
 std::string parts_problem(std::size_t parts, std::size_t wanted) {
@@ -86,7 +85,7 @@ CheckedLine checked_level_line(std::string_view text, bool closed_circuit) {
   const char* form = closed_circuit ? "\"depth, time, mix, setpoint\" such as \"150, 20, 15/30, 1.30\" "
                                       "(time \"-\" for none; \"OC\" or \"SCR\" instead of a setpoint)"
                                     : "\"depth, time, mix\" such as \"150, 20, 18/35\" (time \"-\" for none)";
-  const auto refuse = [&](const std::string& what) { return refused("--level", text, what, form); };
+  const auto refuse = [&](const std::string& what) { return refused(text, what, form); };
   const std::vector<std::string_view> parts = split(text, ',');
   const std::size_t wanted = closed_circuit ? 4 : 3;
   if (parts.size() != wanted) return refuse(parts_problem(parts.size(), wanted));
@@ -102,7 +101,7 @@ CheckedLine checked_level_line(std::string_view text, bool closed_circuit) {
 CheckedLine checked_deco_line(std::string_view text, bool metric) {
   const char* form = metric ? "\"mix\" or \"mix depth\" such as \"50\" or \"50/10 21m\" (depths in m)"
                             : "\"mix\" or \"mix depth\" such as \"50\" or \"100 20ft\" (depths in ft)";
-  const auto refuse = [&](const std::string& what) { return refused("--deco", text, what, form); };
+  const auto refuse = [&](const std::string& what) { return refused(text, what, form); };
   const std::string_view line = trimmed(text);
   const std::size_t blank = line.find_first_of(kBlanks);
   const std::string_view mix = line.substr(0, blank);
@@ -120,15 +119,15 @@ CheckedLine checked_deco_line(std::string_view text, bool metric) {
   return {std::string(mix) + " " + std::string(depth) + plan_unit, {}};
 }
 
-CheckedLine checked_rate_line(std::string_view text, std::string_view option) {
+CheckedLine checked_rate_line(std::string_view text) {
   const char* form = "\"from-to, rate\" such as \"500-0, 30\"";
   const std::vector<std::string_view> parts = split(text, ',');
-  if (parts.size() != 2) return refused(option, text, parts_problem(parts.size(), 2), form);
+  if (parts.size() != 2) return refused(text, parts_problem(parts.size(), 2), form);
   const std::vector<std::string_view> range = split(parts[0], '-');
   if (range.size() != 2 || !number(range[0]) || !number(range[1])) {
-    return refused(option, text, "the range " + quoted(parts[0]) + " is not two depths joined by \"-\"", form);
+    return refused(text, "the range " + quoted(parts[0]) + " is not two depths joined by \"-\"", form);
   }
-  if (!number(parts[1])) return refused(option, text, "the rate " + quoted(parts[1]) + " is not a number", form);
+  if (!number(parts[1])) return refused(text, "the rate " + quoted(parts[1]) + " is not a number", form);
   return {std::string(range[0]) + "-" + std::string(range[1]) + ", " + std::string(parts[1]), {}};
 }
 

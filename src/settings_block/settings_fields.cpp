@@ -1,4 +1,4 @@
-#include "cli/settings_fields.h"
+#include "settings_block/settings_fields.h"
 
 #include <array>
 #include <charconv>
@@ -34,7 +34,7 @@ struct NamedField {
   Field field;
 };
 
-const NamedField kFields[] = {
+constexpr NamedField kFields[] = {
     {"descent_setpoint", DoubleField{&PlannerSettings::descent_setpoint}},
     {"last_dive_elevation", WholeField{&PlannerSettings::last_dive_elevation, kAnyNegative, kAny}},
     {"depth_unit", WholeField{&PlannerSettings::depth_unit, 0, 1}},
@@ -75,11 +75,11 @@ const NamedField kFields[] = {
     {"narcotic_o2", ByteField{&PlannerSettings::narcotic_o2}},
 };
 
-std::optional<long long> whole_number(std::string_view text) {
+std::optional<double> whole_number(std::string_view text) {
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return static_cast<double>(value);
 }
 
 std::string range_text(long long lowest, long long highest) {
@@ -93,13 +93,58 @@ const NamedField* field_named(std::string_view name) {
   return nullptr;
 }
 
+constexpr SettingsFieldKind kind_of(const Field& field) {
+  if (std::holds_alternative<WholeField>(field)) return SettingsFieldKind::whole;
+  if (std::holds_alternative<ByteField>(field)) return SettingsFieldKind::on_off;
+  return SettingsFieldKind::decimal;
+}
+
+constexpr std::array<SettingsFieldName, std::size(kFields)> field_names() {
+  std::array<SettingsFieldName, std::size(kFields)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = {kFields[i].name, kind_of(kFields[i].field)};
+  return names;
+}
+
 // A value outside the range the settings screens allow for the field.
-std::string range_problem(const PlannerSettings& settings, std::string_view name, std::string_view text,
-                          double value) {
+std::string range_problem(const PlannerSettings& settings, std::string_view name, double value) {
   const auto range = settings_field_range(name, settings);
   if (!range || in_range(value, *range)) return {};
-  return "--set " + std::string(name) + "=" + std::string(text) + ": " + out_of_range_text(name, *range);
+  return out_of_range_text(name, *range);
 }
+
+std::string kind_problem(const Field& field) {
+  if (const auto* whole = std::get_if<WholeField>(&field)) {
+    return "expected a whole number in " + range_text(whole->lowest, whole->highest);
+  }
+  if (std::holds_alternative<ByteField>(field)) return "expected 0 or 1";
+  return "expected a decimal number";
+}
+
+// Sets a value known to be a number (nothing, for a text that was not one).
+std::string assign(PlannerSettings& settings, const NamedField& named, std::optional<double> number) {
+  if (is_unit_field(named.name)) {
+    return "a unit is changed with its conversion (change_depth_unit / change_volume_unit)";
+  }
+  if (!number || !std::isfinite(*number)) return kind_problem(named.field);
+  if (const auto* whole = std::get_if<WholeField>(&named.field)) {
+    if (*number != std::trunc(*number) || *number < whole->lowest || *number > whole->highest) {
+      return kind_problem(named.field);
+    }
+  } else if (std::holds_alternative<ByteField>(named.field) && *number != 0.0 && *number != 1.0) {
+    return kind_problem(named.field);
+  }
+  if (std::string problem = range_problem(settings, named.name, *number); !problem.empty()) return problem;
+  if (const auto* whole = std::get_if<WholeField>(&named.field)) {
+    settings.*(whole->member) = static_cast<std::int32_t>(*number);
+  } else if (const auto* byte = std::get_if<ByteField>(&named.field)) {
+    settings.*(byte->member) = static_cast<std::uint8_t>(*number);
+  } else {
+    settings.*(std::get<DoubleField>(named.field).member) = *number;
+  }
+  return {};
+}
+
+std::string unknown_field(std::string_view name) { return "unknown settings field \"" + std::string(name) + "\""; }
 
 }  // namespace
 
@@ -112,42 +157,46 @@ std::optional<double> decimal_number(std::string_view text) {
   return value;
 }
 
-std::string set_settings_field(PlannerSettings& settings, std::string_view name,
-                               std::string_view value) {
+std::span<const SettingsFieldName> settings_field_names() {
+  static constexpr auto kNames = field_names();
+  return kNames;
+}
+
+const SettingsFieldName* find_settings_field(std::string_view name) {
+  for (const SettingsFieldName& field : settings_field_names()) {
+    if (field.name == name) return &field;
+  }
+  return nullptr;
+}
+
+bool is_unit_field(std::string_view name) {
+  return name == "depth_unit" || name == "metric" || name == "volume_unit";
+}
+
+std::string set_settings_field(PlannerSettings& settings, std::string_view name, std::string_view value) {
   const NamedField* named = field_named(name);
-  if (named == nullptr) return "--set: unknown settings field \"" + std::string(name) + "\"";
-  const std::string what = "--set " + std::string(name) + ": ";
-  if (name == "depth_unit" || name == "metric" || name == "volume_unit") {
-    return what + "a unit is changed with its conversion (change_depth_unit / change_volume_unit)";
-  }
-  if (const auto* whole = std::get_if<WholeField>(&named->field)) {
-    const auto number = whole_number(value);
-    if (!number || *number < whole->lowest || *number > whole->highest) {
-      return what + "expected a whole number in " + range_text(whole->lowest, whole->highest);
-    }
-    if (std::string problem = range_problem(settings, name, value, static_cast<double>(*number)); !problem.empty()) {
-      return problem;
-    }
-    settings.*(whole->member) = static_cast<std::int32_t>(*number);
-  } else if (const auto* byte = std::get_if<ByteField>(&named->field)) {
-    const auto number = whole_number(value);
-    if (!number || (*number != 0 && *number != 1)) return what + "expected 0 or 1";
-    settings.*(byte->member) = static_cast<std::uint8_t>(*number);
-  } else {
-    const auto number = decimal_number(value);
-    if (!number) return what + "expected a decimal number";
-    if (std::string problem = range_problem(settings, name, value, *number); !problem.empty()) return problem;
-    settings.*(std::get<DoubleField>(named->field).member) = *number;
-  }
-  return {};
+  if (named == nullptr) return unknown_field(name);
+  const bool decimal = std::holds_alternative<DoubleField>(named->field);
+  return assign(settings, *named, decimal ? decimal_number(value) : whole_number(value));
+}
+
+std::string set_settings_field_value(PlannerSettings& settings, std::string_view name, double value) {
+  const NamedField* named = field_named(name);
+  if (named == nullptr) return unknown_field(name);
+  return assign(settings, *named, value);
+}
+
+double settings_field_value(const PlannerSettings& settings, std::string_view name) {
+  const NamedField* named = field_named(name);
+  if (named == nullptr) return 0.0;
+  if (const auto* whole = std::get_if<WholeField>(&named->field)) return settings.*(whole->member);
+  if (const auto* byte = std::get_if<ByteField>(&named->field)) return settings.*(byte->member);
+  return settings.*(std::get<DoubleField>(named->field).member);
 }
 
 std::string settings_field_text(const PlannerSettings& settings, std::string_view name) {
-  const NamedField* named = field_named(name);
-  if (named == nullptr) return {};
-  if (const auto* whole = std::get_if<WholeField>(&named->field)) return std::to_string(settings.*(whole->member));
-  if (const auto* byte = std::get_if<ByteField>(&named->field)) return std::to_string(settings.*(byte->member));
-  const double value = settings.*(std::get<DoubleField>(named->field).member);
+  if (field_named(name) == nullptr) return {};
+  const double value = settings_field_value(settings, name);
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return std::string(buffer, end);

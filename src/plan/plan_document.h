@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plan/plan_builder.h"
+#include "settings_block/planner_settings.h"
+
+namespace brennic {
+
+// A plan kept as a document (a plan file, a line of a batch): everything a
+// calculation reads but the state the previous dive left. The format is
+// described in docs/plan-file.md.
+inline constexpr const char* kPlanFormatKey = "brennic_plan";
+inline constexpr int kPlanFormatVersion = 1;
+
+struct PlanDocument {
+  std::string title;  // one line; may be empty
+  std::string notes;  // any text; empty when there are none
+  // The variant, the level and deco-gas lines and the three surface-interval
+  // texts, as the plan page holds them.
+  PlanPage page;
+  RateLines rate_lines;
+  // Every field of the settings block but last_dive_elevation, which
+  // belongs to the saved dive the next one is planned from (it is neither
+  // written nor read; a document read holds the default).
+  PlannerSettings settings;
+  // Parts added later (cylinders, the decompression model and its gradient
+  // factors) go here, each an optional key of the document, so that the
+  // format stays version 1 and files without them read as before.
+};
+
+// Where a document's text comes from, for messages: the file name and the
+// line its text starts on (a batch line's number).
+struct DocumentSource {
+  std::string name;
+  int first_line = 1;
+};
+
+// A document read, or every problem found in it (at most a screenful):
+// "plan.json:12:5: \"levels\"[1]: \"6O, 25, 18/45\": the depth \"6O\" is not
+// a number; expected ...". Reading is strict: a key the format does not
+// know, a value of the wrong type, a line that is not in its form or a
+// setting outside its range is a problem, never dropped or guessed at.
+struct PlanDocumentRead {
+  std::optional<PlanDocument> document;
+  std::vector<std::string> problems;
+};
+
+PlanDocumentRead read_plan_document(std::string_view text, const DocumentSource& source);
+
+// The document as JSON: indented, ending with a line feed (a plan file).
+std::string plan_document_text(const PlanDocument& document);
+
+// The same on one line, without a line feed (a line of a batch).
+std::string plan_document_line(const PlanDocument& document);
+
+}  // namespace brennic
