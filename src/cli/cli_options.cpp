@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/contingency_run.h"
+
 namespace brennic {
 
 namespace {
@@ -54,6 +56,7 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   app.add_option("--tissue-out", o.tissue_out, "write the state after the dive (912 bytes) there");
   app.add_flag("--report", o.report, "also print the report text");
   app.add_flag("--json", o.json, "print one JSON object instead of the table");
+  add_contingency_option(app, o.contingency);
   app.add_flag("--save", o.save,
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");

@@ -30,6 +30,7 @@ struct CliOptions {
   std::string tissue_out;
   bool report = false;
   bool json = false;
+  bool contingency = false;
   bool save = false;
   bool log = false;
 };

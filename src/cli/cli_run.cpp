@@ -4,6 +4,7 @@
 #include "app/frame_notices.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
+#include "cli/contingency_run.h"
 #include "cli/plan_output.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
@@ -145,6 +146,12 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   result.metric = in.settings.metric != 0;
   result.min_stop_index = in.settings.min_stop_index;
   result.with_report = options.report;
+  ContingencySet contingencies;
+  if (options.contingency) {
+    contingencies = ContingencyCalculator().calculate(
+        {in.page, in.settings, in.rate_lines, in.tissue_in, contingency_settings(stored.get())});
+    result.contingencies = &contingencies;
+  }
 
   std::string snapshot_problem;
   if (result.ok && !options.tissue_out.empty()) {

@@ -10,6 +10,8 @@
 
 namespace brennic {
 
+struct ContingencySet;
+
 // What one run of the command line produced, for printing.
 struct CliResult {
   bool ok = false;
@@ -24,12 +26,17 @@ struct CliResult {
   bool with_report = false;
   std::optional<MessageBoxText> save_message;
   std::optional<std::string> log;
+  // --contingency: the planned dive's contingency set, printed as its table
+  // after the schedule, or as the JSON array of all scenarios.
+  const ContingencySet* contingencies = nullptr;
 };
 
-// The Dive Plan table as aligned text, then the report when asked for.
+// The Dive Plan table as aligned text, then the report when asked for and
+// the contingency table.
 void print_text(std::ostream& out, const CliResult& result);
 
-// One JSON object; every double reads back to the same bits.
+// One JSON object (with contingencies, an array of them); every double
+// reads back to the same bits.
 void print_json(std::ostream& out, const CliResult& result);
 
 }  // namespace brennic
