@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset fuzz: clang, ASan + UBSan) and runs
-# each one over its seed corpus for a bounded time, all three side by side.
+# each one over its seed corpus for a bounded time, all side by side.
 #
 #   BRENNIC_FUZZ_SECONDS  seconds per target (default 60)
 #
@@ -13,10 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${BRENNIC_FUZZ_SECONDS:-60}
-targets=(fuzz_plan_lines fuzz_calculate fuzz_stored_files)
+targets=(fuzz_plan_lines fuzz_calculate fuzz_contingency fuzz_stored_files)
 declare -A dictionary=(
   [fuzz_plan_lines]=fuzz/plan.dict
   [fuzz_calculate]=fuzz/plan.dict
+  [fuzz_contingency]=fuzz/plan.dict
   [fuzz_stored_files]=fuzz/stored_files.dict
 )
 

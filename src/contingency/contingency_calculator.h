@@ -33,7 +33,8 @@ struct ContingencySet {
 // Calculates contingency sets, each scenario on a calculator of its own
 // worker: scenarios run side by side on up to `workers` threads and give
 // exactly what they give one after the other. Keeps its calculators (and
-// their working memory) from one set to the next.
+// their working memory) from one set to the next, so it calculates one set
+// at a time: a second thread wanting a set at once needs its own.
 class ContingencyCalculator {
  public:
   explicit ContingencyCalculator(int workers);
