@@ -14,28 +14,54 @@ ContingencyInput input_of(const std::string& name) {
   return {plan->page, plan->settings, plan->rate_lines, {}, {}};
 }
 
-// The whole set of a plan (every scenario assembled and calculated) on
-// `workers` threads, with calculators kept from one set to the next.
-void run_contingencies(benchmark::State& state, const std::string& name, int workers) {
+// The same plan with its first level a minute longer ("100, 25, ..." to "100, 26, ...").
+ContingencyInput edited(ContingencyInput input) {
+  std::string& line = input.page.level_lines.front();
+  const std::size_t time_at = line.find(", ") + 2;
+  const std::size_t time_end = line.find(", ", time_at);
+  line.replace(time_at, time_end - time_at, std::to_string(std::stoi(line.substr(time_at)) + 1));
+  return input;
+}
+
+enum class Calculators {
+  kept,     // the same set again, as calculate/<plan> calculates one plan again
+  edited,   // kept, each set after one of the plan edited (the window's live table)
+  new_ones  // from nothing every set, as brennic-cli calculates its one set
+};
+
+// The whole set of a plan: every scenario assembled and calculated.
+void run_contingencies(benchmark::State& state, const std::string& name, int workers, Calculators calculators) {
   const ContingencyInput input = input_of(name);
+  const ContingencyInput other = edited(input);
   ContingencyCalculator calculator(workers);
   std::size_t scenarios = 0;
   for (auto _ : state) {
-    const ContingencySet set = calculator.calculate(input);
+    if (calculators == Calculators::new_ones) calculator = ContingencyCalculator(workers);
+    if (calculators == Calculators::edited) {
+      state.PauseTiming();
+      calculator.calculate(other);
+      state.ResumeTiming();
+    }
+    const ContingencySet& set = calculator.calculate(input);
     scenarios = set.scenarios.size();
     benchmark::DoNotOptimize(set.scenarios.data());
   }
   state.counters["scenarios"] = static_cast<double>(scenarios);
 }
 
+void add(const std::string& benchmark, const char* plan, int workers, Calculators calculators) {
+  benchmark::RegisterBenchmark((benchmark + "/" + plan).c_str(), run_contingencies, plan, workers, calculators)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+}
+
 const bool registered = [] {
-  for (const char* name : {"tx100m", "ccr90m"}) {
-    benchmark::RegisterBenchmark((std::string("contingency/") + name).c_str(), run_contingencies, name, 1)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string("contingency_threads/") + name).c_str(), run_contingencies, name,
-                                 hardware_workers())
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
+  for (const char* plan : {"tx100m", "ccr90m"}) {
+    add("contingency", plan, 1, Calculators::kept);
+    add("contingency_edited", plan, 1, Calculators::edited);
+    add("contingency_new", plan, 1, Calculators::new_ones);
+    add("contingency_threads", plan, hardware_workers(), Calculators::kept);
+    add("contingency_threads_edited", plan, hardware_workers(), Calculators::edited);
   }
   return true;
 }();

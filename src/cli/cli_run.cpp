@@ -148,7 +148,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   result.with_report = options.report;
   ContingencySet contingencies;
   if (options.contingency) {
-    contingencies = ContingencyCalculator().calculate(
+    contingencies = calculate_contingencies(
         {in.page, in.settings, in.rate_lines, in.tissue_in, contingency_settings(stored.get())});
     result.contingencies = &contingencies;
   }

@@ -21,6 +21,17 @@ void calculate_scenario(Calculator& calculator, const ContingencyInput& input, S
   calculator.calculate(result.plan, scenario.settings, input.carried_in, result.outcome);
 }
 
+// No schedule and no failure, with the room its rows and mixes had.
+void empty_keeping_room(CalcOutcome& outcome) {
+  std::vector<ScheduleRow> rows = std::move(outcome.schedule.rows);
+  std::vector<MixUse> mixes = std::move(outcome.schedule.mixes);
+  rows.clear();
+  mixes.clear();
+  outcome = CalcOutcome{};
+  outcome.schedule.rows = std::move(rows);
+  outcome.schedule.mixes = std::move(mixes);
+}
+
 }  // namespace
 
 std::string ScenarioResult::caption() const {
@@ -33,20 +44,25 @@ std::string ScenarioResult::message() const {
   return outcome.failure ? outcome.failure->text : std::string();
 }
 
-ContingencyCalculator::ContingencyCalculator(int workers)
-    : calculators_(static_cast<std::size_t>(std::max(workers, 1))) {}
+ContingencyCalculator::ContingencyCalculator(int workers) : workers_(std::max(workers, 1)) {}
 
 ContingencyCalculator::ContingencyCalculator() : ContingencyCalculator(hardware_workers()) {}
 
-ContingencySet ContingencyCalculator::calculate(const ContingencyInput& input) {
-  ContingencySet set;
-  for (Scenario& scenario : contingency_scenarios(input)) {
-    set.scenarios.push_back(ScenarioResult{std::move(scenario), {}, std::nullopt, {}});
+const ContingencySet& ContingencyCalculator::calculate(const ContingencyInput& input) {
+  std::vector<Scenario> scenarios = contingency_scenarios(input);
+  set_.scenarios.resize(scenarios.size());
+  if (calculators_.size() < scenarios.size()) calculators_.resize(scenarios.size());
+  for (std::size_t i = 0; i < scenarios.size(); ++i) {
+    ScenarioResult& result = set_.scenarios[i];
+    result.scenario = std::move(scenarios[i]);
+    release_plan(&result.plan);
+    result.refused.reset();
+    empty_keeping_room(result.outcome);
   }
-  run_tasks(set.scenarios.size(), workers(), [&](int worker, std::size_t index) {
-    calculate_scenario(calculators_[static_cast<std::size_t>(worker)], input, set.scenarios[index]);
+  run_tasks(set_.scenarios.size(), workers_, [&](std::size_t index) {
+    calculate_scenario(calculators_[index], input, set_.scenarios[index]);
   });
-  return set;
+  return set_;
 }
 
 ContingencySet calculate_contingencies(const ContingencyInput& input, int workers) {

@@ -30,21 +30,27 @@ struct ContingencySet {
   const ScenarioResult& planned() const { return scenarios.front(); }
 };
 
-// Calculates contingency sets, each scenario on a calculator of its own
-// worker: scenarios run side by side on up to `workers` threads and give
-// exactly what they give one after the other. Keeps its calculators (and
-// their working memory) from one set to the next, so it calculates one set
-// at a time: a second thread wanting a set at once needs its own.
+// Calculates contingency sets: scenarios run side by side on up to
+// `workers` threads and give exactly what they give one after the other.
+// Each scenario of a set has a calculator of its own, kept with the
+// scenario's result for the scenario in the same place of the next set:
+// their working memory, caches and room for rows serve again, so that a
+// set calculated again allocates little and costs what its calculations
+// cost. One set at a time: a second thread wanting a set at once needs a
+// calculator of its own.
 class ContingencyCalculator {
  public:
   explicit ContingencyCalculator(int workers);
   ContingencyCalculator();  // one worker per hardware thread
 
-  ContingencySet calculate(const ContingencyInput& input);
-  int workers() const { return static_cast<int>(calculators_.size()); }
+  // The set, valid until the next calculate.
+  const ContingencySet& calculate(const ContingencyInput& input);
+  int workers() const { return workers_; }
 
  private:
-  std::vector<Calculator> calculators_;
+  int workers_;
+  std::vector<Calculator> calculators_;  // one per place in the set
+  ContingencySet set_;
 };
 
 // One set on calculators of its own.

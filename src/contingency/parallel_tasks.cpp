@@ -11,13 +11,13 @@ namespace brennic {
 
 int hardware_workers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-void run_tasks(std::size_t count, int workers, const std::function<void(int worker, std::size_t index)>& task) {
+void run_tasks(std::size_t count, int workers, const std::function<void(std::size_t index)>& task) {
   const int used = static_cast<int>(std::clamp<std::size_t>(count, 1, static_cast<std::size_t>(std::max(workers, 1))));
   std::atomic<std::size_t> next{0};
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(used));
   const auto work = [&](int worker) {
     try {
-      for (std::size_t index = next++; index < count; index = next++) task(worker, index);
+      for (std::size_t index = next++; index < count; index = next++) task(index);
     } catch (...) {
       failures[static_cast<std::size_t>(worker)] = std::current_exception();
       next = count;  // the others stop after their current task

@@ -125,18 +125,46 @@ TEST_P(ContingencySet_, SideBySideGivesWhatOneAfterTheOtherGives) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContingencySet_, ::testing::ValuesIn(fixtures()),
                          [](const ::testing::TestParamInfo<Fixture>& test) { return std::string(test.param.what); });
 
+// The same scenario and what came of it, to the bit, the plan's mixes included.
+bool same_result(const ScenarioResult& a, const ScenarioResult& b) {
+  if (a.plan.mix_count != b.plan.mix_count) return false;
+  for (int k = 0; k < a.plan.mix_count; ++k) {
+    const PlanMix& mix_a = a.plan.mixes[static_cast<std::size_t>(k)];
+    const PlanMix& mix_b = b.plan.mixes[static_cast<std::size_t>(k)];
+    if (!same_bits(mix_a.f_o2, mix_b.f_o2) || !same_bits(mix_a.f_he, mix_b.f_he)) return false;
+  }
+  return a.scenario.name == b.scenario.name && a.scenario.page.level_lines == b.scenario.page.level_lines &&
+         a.caption() == b.caption() && a.message() == b.message() &&
+         same_schedule(a.outcome.schedule, b.outcome.schedule);
+}
+
+// Schedules, refusals and failures in turn, with sets of other sizes.
+std::vector<PlanLines> mixed_plans() {
+  std::vector<PlanLines> plans;
+  for (const Fixture& fixture : fixtures()) plans.push_back(fixture.lines);
+  PlanLines never_clears = open_circuit_lines({"130, 10, 10/50"}, {"50"});
+  never_clears.settings.last_stop_oc = 30;
+  plans.push_back(never_clears);
+  plans.push_back(open_circuit_lines({"150, -, 18/35"}, {"50", "100"}));
+  plans.push_back(in_metres(open_circuit_lines({"30, 10, 32", "40,20,32"}, {"50"})));
+  return plans;
+}
+
 TEST(ContingencyCalculatorReuse, AnEarlierSetChangesNothingInTheNext) {
-  const std::vector<Fixture> all = fixtures();
+  std::vector<PlanLines> plans = mixed_plans();
   ContingencyCalculator calculator(2);
-  for (const Fixture& fixture : all) calculator.calculate(contingency_input(fixture.lines));
-  for (const Fixture& fixture : all) {
-    const ContingencyInput input = contingency_input(fixture.lines);
-    const ContingencySet reused = calculator.calculate(input);
-    const ContingencySet fresh = calculate_contingencies(input, 1);
-    for (std::size_t i = 0; i < fresh.scenarios.size(); ++i) {
-      EXPECT_TRUE(same_schedule(reused.scenarios[i].outcome.schedule, fresh.scenarios[i].outcome.schedule))
-          << fixture.what << " " << fresh.scenarios[i].scenario.name;
+  for (int round = 0; round < 2; ++round) {
+    for (const PlanLines& plan : plans) {
+      const ContingencyInput input = contingency_input(plan);
+      const ContingencySet& reused = calculator.calculate(input);
+      const ContingencySet fresh = calculate_contingencies(input, 1);
+      ASSERT_EQ(reused.scenarios.size(), fresh.scenarios.size());
+      for (std::size_t i = 0; i < fresh.scenarios.size(); ++i) {
+        EXPECT_TRUE(same_result(reused.scenarios[i], fresh.scenarios[i]))
+            << plan.page.level_lines[0] << ": " << fresh.scenarios[i].scenario.name;
+      }
     }
+    std::reverse(plans.begin(), plans.end());
   }
 }
 
