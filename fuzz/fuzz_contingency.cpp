@@ -9,7 +9,6 @@
 #include "contingency/contingency_calculator.h"
 #include "fuzz_case.h"
 #include "fuzz_check.h"
-#include "settings_block/settings_limits.h"
 #include "support/plan_calculation.h"
 #include "support/same_schedule.h"
 
@@ -38,12 +37,12 @@ void check_alone(const ScenarioResult& scenario, const FuzzCase& c) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace brennic;
   using namespace brennic::fuzz;
-  const FuzzCase c = read_fuzz_case(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!settings_usable(c.settings)) return 0;  // the store and the command line refuse such a block
-  const ContingencyInput input{c.page, c.settings, c.rate_lines, c.tissue_in, {}};
+  const std::optional<FuzzCase> c = usable_fuzz_case(data, size);
+  if (!c) return 0;
+  const ContingencyInput input{c->page, c->settings, c->rate_lines, c->tissue_in, {}};
   const ContingencySet one = calculate_contingencies(input, 1);
   require(!one.scenarios.empty() && one.planned().scenario.kind == ScenarioKind::planned, "planned comes first");
-  for (const ScenarioResult& scenario : one.scenarios) check_alone(scenario, c);
+  for (const ScenarioResult& scenario : one.scenarios) check_alone(scenario, *c);
   const ContingencySet three = calculate_contingencies(input, 3);
   require(three.scenarios.size() == one.scenarios.size(), "the same scenarios on three threads");
   for (std::size_t i = 0; i < one.scenarios.size(); ++i) {
