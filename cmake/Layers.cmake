@@ -2,7 +2,7 @@
 # src/, each allowed to include only its own headers and those of the layers
 # below it:
 #
-#   settings_block <- plan <- engine <- results <- settings <- app <- ui, cli
+#   settings_block <- plan <- engine <- results <- contingency <- settings <- app <- ui, cli
 #                                      results <- ui/pictures <- ui
 #
 # A layer's users find its headers through a "view" of its own: a folder in

@@ -20,7 +20,6 @@
 #include "results/plan_warnings.h"
 #include "results/row_texts.h"
 #include "settings/snapshot_checks.h"
-#include "settings_block/settings_limits.h"
 #include "support/plan_calculation.h"
 #include "support/same_schedule.h"
 
@@ -186,10 +185,10 @@ void check_repetitive_dive(const FuzzCase& c, Calculator& calculator, const Sche
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace brennic;
   using namespace brennic::fuzz;
-  const FuzzCase c = read_fuzz_case(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!settings_usable(c.settings)) return 0;  // the store and the command line refuse such a block
+  const std::optional<FuzzCase> c = usable_fuzz_case(data, size);
+  if (!c) return 0;
   Calculator calculator;
-  const testing::CalculatedPlan first = run_calc(c, calculator, c.tissue_in);
-  if (c.repeat && first.ok()) check_repetitive_dive(c, calculator, first.schedule());
+  const testing::CalculatedPlan first = run_calc(*c, calculator, c->tissue_in);
+  if (c->repeat && first.ok()) check_repetitive_dive(*c, calculator, first.schedule());
   return 0;
 }

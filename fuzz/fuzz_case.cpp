@@ -9,6 +9,7 @@
 
 #include "settings_block/settings_fields.h"
 #include "plan/text_ops.h"
+#include "settings_block/settings_limits.h"
 
 namespace brennic::fuzz {
 namespace {
@@ -123,6 +124,12 @@ FuzzCase read_fuzz_case(std::string_view input) {
       c.repeat = true;
     }
   }
+  return c;
+}
+
+std::optional<FuzzCase> usable_fuzz_case(const std::uint8_t* data, std::size_t size) {
+  FuzzCase c = read_fuzz_case(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!settings_usable(c.settings)) return std::nullopt;
   return c;
 }
 

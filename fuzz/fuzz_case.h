@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +36,10 @@ struct FuzzCase {
 //   repeat                   a repetitive dive from the first dive's snapshot
 // Unknown or malformed lines are skipped.
 FuzzCase read_fuzz_case(std::string_view input);
+
+// The case of a fuzz input whose settings block the store and the command
+// line would use; nothing for one they refuse.
+std::optional<FuzzCase> usable_fuzz_case(const std::uint8_t* data, std::size_t size);
 
 // The input cut at every line feed (a final line without one included).
 std::vector<std::string_view> input_lines(std::string_view input);

@@ -13,10 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${BRENNIC_FUZZ_SECONDS:-60}
-targets=(fuzz_plan_lines fuzz_calculate fuzz_stored_files fuzz_plan_document)
+targets=(fuzz_plan_lines fuzz_calculate fuzz_contingency fuzz_stored_files fuzz_plan_document)
 declare -A dictionary=(
   [fuzz_plan_lines]=fuzz/plan.dict
   [fuzz_calculate]=fuzz/plan.dict
+  [fuzz_contingency]=fuzz/plan.dict
   [fuzz_stored_files]=fuzz/stored_files.dict
   [fuzz_plan_document]=fuzz/plan_document.dict
 )

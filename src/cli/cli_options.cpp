@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/batch_options.h"
+#include "cli/contingency_run.h"
 #include "cli/plan_file_options.h"
 
 namespace brennic {
@@ -62,6 +63,7 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   app.add_flag("--strict", o.strict,
                "exit with status 3 when the schedule carries a danger (see the warnings); the schedule, "
                "report and warnings are printed and --save and --tissue-out still act");
+  add_contingency_option(app, o.contingency);
   app.add_flag("--save", o.save,
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");

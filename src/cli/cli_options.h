@@ -33,6 +33,7 @@ struct CliOptions {
   bool json = false;
   bool strict = false;
   bool csv = false;
+  bool contingency = false;
   bool save = false;
   bool log = false;
   std::string plan;        // --plan: a plan file to start from

@@ -5,6 +5,7 @@
 #include "cli/batch_options.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
+#include "cli/contingency_run.h"
 #include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
 #include "cli/tissue_input.h"
@@ -128,7 +129,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                  .outcome = outcome});
   CliResult result = calc_result(failure, state, plan, outcome, in.plan.settings);
   if (result.ok) result.warnings = plan_warnings(outcome.schedule, plan, in.plan.settings, in.limits);
+  result.limits = in.limits;
   result.with_report = options.report;
+  ContingencySet contingencies;
+  if (options.contingency) {
+    contingencies = calculate_contingencies(
+        {in.plan.page, in.plan.settings, in.plan.rate_lines, in.tissue_in, contingency_settings(stored.get())});
+    result.contingencies = &contingencies;
+  }
 
   std::string snapshot_problem;
   if (result.ok && !options.tissue_out.empty()) {

@@ -1,5 +1,6 @@
-#include <nlohmann/json.hpp>
+#include "cli/result_json.h"
 
+#include "cli/contingency_output.h"
 #include "cli/plan_output.h"
 #include "cli/warning_output.h"
 #include "results/dive_report.h"
@@ -8,8 +9,6 @@
 namespace brennic {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json row_json(const ScheduleRow& row) {
   const RowTexts texts = row_texts(row);
@@ -39,6 +38,14 @@ Json mixes_json(const CliResult& result) {
   return mixes;
 }
 
+// Text that is not UTF-8 (a line typed in another encoding) is shown with
+// replacement characters rather than failing the output.
+std::string dumped(const Json& json, int indent) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
 Json result_json(const CliResult& result) {
   const Schedule none;
   const Schedule& schedule = result.outcome != nullptr ? result.outcome->schedule : none;
@@ -60,16 +67,6 @@ Json result_json(const CliResult& result) {
   return json;
 }
 
-// Text that is not UTF-8 (a line typed in another encoding) is shown with
-// replacement characters rather than failing the output.
-std::string dumped(const Json& json, int indent) {
-  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
-}  // namespace
-
-void print_json(std::ostream& out, const CliResult& result) { out << dumped(result_json(result), 2) << '\n'; }
-
 std::string batch_result_line(std::size_t index, const CliResult& result) {
   Json line{{"index", index}};
   Json object = result_json(result);
@@ -79,6 +76,16 @@ std::string batch_result_line(std::size_t index, const CliResult& result) {
 
 std::string batch_problem_line(std::size_t index, const std::string& message) {
   return dumped(Json{{"index", index}, {"ok", false}, {"message", message}}, -1);
+}
+
+void print_json_value(std::ostream& out, const Json& json) { out << dumped(json, 2) << '\n'; }
+
+void print_json(std::ostream& out, const CliResult& result) {
+  if (result.contingencies != nullptr) {
+    print_contingency_json(out, result, *result.contingencies);
+    return;
+  }
+  print_json_value(out, result_json(result));
 }
 
 }  // namespace brennic

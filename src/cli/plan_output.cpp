@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "cli/contingency_output.h"
 #include "results/dive_report.h"
 #include "results/result_columns.h"
 #include "cli/warning_output.h"
@@ -70,6 +71,10 @@ void print_text(std::ostream& out, const CliResult& result) {
     print_table(out, result);
     if (result.with_report) out << '\n' << report_text(result.outcome->schedule) << '\n';
     print_warnings(out, result.warnings);
+  }
+  if (result.contingencies != nullptr) {
+    if (result.ok) out << '\n';
+    print_contingency_table(out, *result.contingencies);
   }
   if (result.save_message) print_box(out, *result.save_message);
   if (result.log) out << *result.log;

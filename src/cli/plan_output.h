@@ -11,8 +11,11 @@
 #include "plan/dive_plan.h"
 #include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
+#include "settings_block/warning_limits.h"
 
 namespace brennic {
+
+struct ContingencySet;
 
 // What one run of the command line produced, for printing.
 struct CliResult {
@@ -29,16 +32,22 @@ struct CliResult {
   std::vector<PlanWarning> warnings;  // of a schedule made
   std::optional<MessageBoxText> save_message;
   std::optional<std::string> log;
+  // --contingency: the planned dive's contingency set, printed as its table
+  // after the schedule, or as the JSON array of all scenarios.
+  const ContingencySet* contingencies = nullptr;
+  // The limits the warnings were read against, for the scenarios' own.
+  WarningLimits limits;
 };
 
-// The Dive Plan table as aligned text, then the report when asked for,
-// then the warnings.
+// The Dive Plan table as aligned text, then the report when asked for, the
+// warnings, then the contingency table.
 void print_text(std::ostream& out, const CliResult& result);
 
 // The rows as CSV on `out`; a refusal or failure, and a save's message, on `err`.
 void print_csv(std::ostream& out, std::ostream& err, const CliResult& result);
 
-// One JSON object; every double reads back to the same bits.
+// One JSON object (with contingencies, an array of them); every double
+// reads back to the same bits.
 void print_json(std::ostream& out, const CliResult& result);
 
 // The same object on one line, "index" first: one line of a batch's output.

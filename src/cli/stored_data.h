@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/save_flow.h"
+#include "contingency/contingency_settings.h"
 #include "settings/snapshot_file.h"
 #include "settings_block/warning_limits.h"
 
@@ -21,6 +22,7 @@ class StoredData {
   virtual SnapshotFileRead read_tissue_file(TissueSnapshot& tissue_in) = 0;
   virtual SaveResult save(const SaveContext& context) = 0;
   virtual std::string read_log() = 0;
+  virtual ContingencySettings load_contingency_settings() = 0;
 };
 
 using StoredDataFactory = std::unique_ptr<StoredData> (*)(std::string& problem);

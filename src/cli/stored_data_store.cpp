@@ -1,5 +1,6 @@
 #include "cli/stored_data_store.h"
 
+#include "settings/contingency_store.h"
 #include "settings/dive_log.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
@@ -23,6 +24,7 @@ class StoreOnDisk final : public StoredData {
   }
   SaveResult save(const SaveContext& context) override { return run_save(context); }
   std::string read_log() override { return brennic::read_log(); }
+  ContingencySettings load_contingency_settings() override { return brennic::load_contingency_settings(); }
 };
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "contingency/contingency_calculator.h"
+#include "reference_plans.h"
+
+namespace brennic::bench {
+namespace {
+
+ContingencyInput input_of(const std::string& name) {
+  const std::vector<ReferencePlan> plans = reference_plans();
+  const auto plan = std::find_if(plans.begin(), plans.end(), [&](const ReferencePlan& p) { return p.name == name; });
+  return {plan->page, plan->settings, plan->rate_lines, {}, {}};
+}
+
+// The same plan with its first level a minute longer ("100, 25, ..." to "100, 26, ...").
+ContingencyInput edited(ContingencyInput input) {
+  std::string& line = input.page.level_lines.front();
+  const std::size_t time_at = line.find(", ") + 2;
+  const std::size_t time_end = line.find(", ", time_at);
+  line.replace(time_at, time_end - time_at, std::to_string(std::stoi(line.substr(time_at)) + 1));
+  return input;
+}
+
+enum class Calculators {
+  kept,     // the same set again, as calculate/<plan> calculates one plan again
+  edited,   // kept, each set after one of the plan edited (the window's live table)
+  new_ones  // from nothing every set, as brennic-cli calculates its one set
+};
+
+// The whole set of a plan: every scenario assembled and calculated.
+void run_contingencies(benchmark::State& state, const std::string& name, int workers, Calculators calculators) {
+  const ContingencyInput input = input_of(name);
+  const ContingencyInput other = edited(input);
+  ContingencyCalculator calculator(workers);
+  std::size_t scenarios = 0;
+  for (auto _ : state) {
+    if (calculators == Calculators::new_ones) calculator = ContingencyCalculator(workers);
+    if (calculators == Calculators::edited) {
+      state.PauseTiming();
+      calculator.calculate(other);
+      state.ResumeTiming();
+    }
+    const ContingencySet& set = calculator.calculate(input);
+    scenarios = set.scenarios.size();
+    benchmark::DoNotOptimize(set.scenarios.data());
+  }
+  state.counters["scenarios"] = static_cast<double>(scenarios);
+}
+
+void add(const std::string& benchmark, const char* plan, int workers, Calculators calculators) {
+  benchmark::RegisterBenchmark((benchmark + "/" + plan).c_str(), run_contingencies, plan, workers, calculators)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+}
+
+const bool registered = [] {
+  for (const char* plan : {"tx100m", "ccr90m"}) {
+    add("contingency", plan, 1, Calculators::kept);
+    add("contingency_edited", plan, 1, Calculators::edited);
+    add("contingency_new", plan, 1, Calculators::new_ones);
+    add("contingency_threads", plan, hardware_workers(), Calculators::kept);
+    add("contingency_threads_edited", plan, hardware_workers(), Calculators::edited);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace brennic::bench

@@ -1,0 +1,76 @@
+#include "contingency/contingency_table.h"
+
+#include <cmath>
+
+#include "contingency/schedule_totals.h"
+#include "plan/number_ops.h"
+#include "plan/number_text.h"
+#include "results/row_texts.h"
+#include "settings_block/input_ranges.h"
+
+namespace brennic {
+namespace {
+
+enum Column { kName, kFirstStop, kDecoTime, kRunTime, kCnsAfter, kOtu, kGasUsed, kRunChange };
+
+bool times_with_seconds(const Schedule& schedule) {
+  return !schedule.rows.empty() && schedule.rows.back().min_stop_time < 1.0;
+}
+
+std::string first_stop_text(const ScheduleTotals& totals, bool metric) {
+  if (!totals.first_stop) return "-";
+  return depth_text(*totals.first_stop) + " " + depth_unit_text(metric);
+}
+
+std::string gas_used_text(const Schedule& schedule) {
+  std::string text;
+  for (const MixUse& mix : schedule.mixes) {
+    if (!(mix.gas_used > 0.0)) continue;
+    if (!text.empty()) text += ", ";
+    text += mix_text(mix.f_o2, mix.f_he) + " " + format_int(truncate_whole(mix.gas_used));
+  }
+  if (text.empty()) return "-";
+  return text + (schedule.volume_unit == VolumeUnit::cubic_feet ? " cuft" : " ltr");
+}
+
+std::string run_change_text(double scenario_run, double planned_run) {
+  const double change = scenario_run - planned_run;
+  const std::string amount = format_minutes(std::fabs(change), true);
+  if (amount == "0:00") return "0:00";
+  return (change > 0.0 ? "+" : "-") + amount;
+}
+
+}  // namespace
+
+const ContingencyCells& contingency_headings() {
+  static const ContingencyCells headings = {"Scenario", "First stop", "Deco", "Run", "CNS %", "OTU",
+                                            "Gas used", "Run vs planned"};
+  return headings;
+}
+
+bool contingency_column_is_text(int column) { return column == kName || column == kGasUsed; }
+
+ContingencyRow contingency_row(const ScenarioResult& scenario, const ScenarioResult& planned) {
+  ContingencyRow row;
+  row.cells[kName] = scenario.scenario.name;
+  if (!scenario.ok()) {
+    row.message = true;
+    row.cells[kFirstStop] = scenario.caption() + ": " + scenario.message();
+    return row;
+  }
+  const Schedule& schedule = scenario.outcome.schedule;
+  const ScheduleTotals totals = schedule_totals(schedule);
+  const bool seconds = times_with_seconds(schedule);
+  row.cells[kFirstStop] = first_stop_text(totals, schedule.metric);
+  row.cells[kDecoTime] = format_minutes(totals.deco_time, seconds);
+  row.cells[kRunTime] = format_minutes(totals.run_time, seconds);
+  row.cells[kCnsAfter] = format_fixed(schedule.cns_after, 1);
+  row.cells[kOtu] = format_int(truncate_whole(schedule.otu));
+  row.cells[kGasUsed] = gas_used_text(schedule);
+  if (&scenario != &planned && planned.ok()) {
+    row.cells[kRunChange] = run_change_text(totals.run_time, schedule_totals(planned.outcome.schedule).run_time);
+  }
+  return row;
+}
+
+}  // namespace brennic

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "contingency/parallel_tasks.h"
+
+namespace brennic {
+namespace {
+
+TEST(ParallelTasks, EveryTaskRunsOnceOnNoMoreThreadsThanWorkers) {
+  for (int workers : {0, 1, 3, 8}) {
+    constexpr std::size_t kCount = 200;
+    std::vector<std::atomic<int>> runs(kCount);
+    std::atomic<int> running{0};
+    std::atomic<int> most_running{0};
+    run_tasks(kCount, workers, [&](std::size_t index) {
+      const int now = ++running;
+      int seen = most_running.load();
+      while (now > seen && !most_running.compare_exchange_weak(seen, now)) {
+      }
+      ++runs[index];
+      --running;
+    });
+    for (std::size_t i = 0; i < kCount; ++i) EXPECT_EQ(runs[i].load(), 1) << "task " << i << ", " << workers << " workers";
+    EXPECT_GE(most_running.load(), 1);
+    EXPECT_LE(most_running.load(), std::max(workers, 1));
+  }
+}
+
+TEST(ParallelTasks, NothingToDoRunsNothing) {
+  int calls = 0;
+  run_tasks(0, 4, [&](std::size_t) { ++calls; });
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(ParallelTasks, AFailedTaskIsReportedOnceEveryThreadIsDone) {
+  std::atomic<int> finished{0};
+  EXPECT_THROW(run_tasks(50, 4,
+                         [&](std::size_t index) {
+                           if (index == 7) throw std::runtime_error("task 7");
+                           ++finished;
+                         }),
+               std::runtime_error);
+  EXPECT_LE(finished.load(), 49);
+}
+
+}  // namespace
+}  // namespace brennic

@@ -1,0 +1,4 @@
+// Allowed: the contingencies see the calculator, the texts of a schedule and everything below.
+#include "contingency/contingency_calculator.h"
+#include "engine/calculator.h"
+#include "results/row_texts.h"

@@ -1,0 +1,2 @@
+// Not allowed: the contingencies are standard C++ only.
+#include <QString>

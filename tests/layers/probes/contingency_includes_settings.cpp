@@ -1,0 +1,2 @@
+// Not allowed: the scenarios are made without the stored state.
+#include "settings/contingency_store.h"
