@@ -1,7 +1,7 @@
 #include "engine/calculator.h"
 
 #include "engine/model/deco_model.h"
-#include "engine/model/schedule_driver.h"
+#include "engine/model/vpm_driver.h"
 
 namespace brennic {
 
@@ -23,7 +23,7 @@ void Calculator::calculate(const DivePlan& plan, const PlannerSettings& settings
   if (outcome.schedule.rows.capacity() < kRowsReserved) outcome.schedule.rows.reserve(kRowsReserved);
   if (outcome.schedule.mixes.capacity() < kMaxMixes) outcome.schedule.mixes.reserve(kMaxMixes);
   model_->begin(settings, plan);
-  ScheduleDriver driver(*model_, plan, outcome.schedule, progress);
+  VpmDriver driver(*model_, plan, outcome.schedule, progress);
   const bool ok = driver.run(carried_in);
   if (ok && model_->message().empty()) {
     outcome.failure.reset();
