@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/model_options.h"
+
 namespace brennic {
 
 // One option that gives plan input, in the order of the command line: a
@@ -32,6 +34,7 @@ struct CliOptions {
   bool json = false;
   bool save = false;
   bool log = false;
+  ModelOptions models;
 };
 
 enum class ParseOutcome { run, help_shown, usage_error };

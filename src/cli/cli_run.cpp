@@ -15,6 +15,7 @@ namespace {
 
 struct Inputs {
   PlannerSettings settings;
+  ModelChoice model;
   RateLines rate_lines;
   TissueSnapshot tissue_in{};
   PlanPage page;
@@ -69,6 +70,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   }
   in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
+  if (problem.empty()) problem = apply_model_options(o.models, in.settings, in.model);
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (!problem.empty()) return problem;
@@ -130,6 +132,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                  .calculator = calculator,
                                  .plan = plan,
                                  .settings = in.settings,
+                                 .model = in.model,
                                  .rate_lines = in.rate_lines,
                                  .page = in.page,
                                  .tissue_in = in.tissue_in,

@@ -197,6 +197,7 @@ void MainWindow::calc() {
                                  .calculator = calculator_,
                                  .plan = plan_,
                                  .settings = settings_,
+                                 .model = model_,
                                  .rate_lines = rate_lines_,
                                  .page = page,
                                  .tissue_in = tissue_in_,

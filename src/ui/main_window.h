@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow {
   CalcOutcome outcome_;
   TissueSnapshot tissue_in_;
   PlannerSettings settings_;
+  ModelChoice model_;
   RateLines rate_lines_;
   CalcState state_;
   PlanPageWidget* page_ = nullptr;

@@ -19,6 +19,7 @@ struct PlanLines {
   PlannerSettings settings;
   RateLines rate_lines;
   TissueSnapshot carried_in{};
+  ModelChoice model{};  // the bubble model of the settings unless changed
 };
 
 inline PlanLines open_circuit_lines(std::vector<std::string> levels,
@@ -74,7 +75,8 @@ inline CalculatedPlan calculate_lines(const PlanLines& lines, Calculator* calcul
   if (calculated.assembled.refused) return calculated;
   Calculator own;
   (calculator != nullptr ? *calculator : own)
-      .calculate(*calculated.assembled.plan, lines.settings, lines.carried_in, calculated.outcome,
+      .calculate(*calculated.assembled.plan, lines.settings, lines.model, lines.carried_in,
+                 calculated.outcome,
                  progress);
   return calculated;
 }
