@@ -111,6 +111,10 @@ ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& op
     return ParseOutcome::usage_error;
   }
   options.inputs = inputs_in_order(app, inputs);
+  if (!options.models.compare.empty() && (options.save || options.log || !options.tissue_out.empty())) {
+    error = "--compare calculates two dives: it cannot be used with --save, --log or --tissue-out";
+    return ParseOutcome::usage_error;
+  }
   if (options.defaults && (options.save || options.log)) {
     error = "--defaults reads and writes nothing stored: it cannot be used with --save or --log";
     return ParseOutcome::usage_error;

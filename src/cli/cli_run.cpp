@@ -4,6 +4,7 @@
 #include "app/frame_notices.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
+#include "cli/compare_run.h"
 #include "cli/plan_output.h"
 #include "settings/snapshot_file.h"
 #include "settings/storage_environment.h"
@@ -68,6 +69,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if (stored != nullptr && !stored->load_settings(in.settings, in.rate_lines)) {
     err << "brennic-cli: " << settings_missing_notice().text << '\n';
   }
+  if (stored != nullptr) in.model = stored->load_model_choice();
   in.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   std::string problem = apply_cli_inputs(o.inputs, in.settings, in.rate_lines, in.page, notes);
   if (problem.empty()) problem = apply_model_options(o.models, in.settings, in.model);
@@ -122,6 +124,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
+  if (!options.models.compare.empty()) {
+    return run_compare(options, {in.settings, in.model, in.rate_lines, in.page, in.tissue_in}, out, err);
+  }
 
   CliResult result;
   DivePlan plan;
@@ -156,7 +161,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   bool save_failed = false;
   if (options.save) {
     const SaveResult saved =
-        stored->save({state, in.settings, in.rate_lines, in.tissue_in, outcome.schedule.carried_out});
+        stored->save({state, in.settings, in.rate_lines, in.tissue_in, outcome.schedule.carried_out, &in.model});
     result.save_message = saved.message;
     save_failed = saved.failed;
   }

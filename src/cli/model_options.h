@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/model_comparison.h"
 #include "settings_block/model_choice.h"
 
 namespace brennic {
@@ -13,13 +14,6 @@ struct ModelOptions {
   std::string model;                 // "vpm", "vpm-b", "vpm-b/e", "zhl16c"; empty: as stored
   std::string gf;                    // "LOW/HIGH"; empty: as stored
   std::vector<std::string> compare;  // none, or two model texts
-};
-
-// One side of a comparison, or the one model of a plan: the settings with
-// the bubble model's variant and conservatism, and the choice.
-struct ModelSetup {
-  PlannerSettings settings;
-  ModelChoice model;
 };
 
 // Applies --model (the settings block's model field for a bubble model) and

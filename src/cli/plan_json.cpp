@@ -1,4 +1,4 @@
-#include <nlohmann/json.hpp>
+#include "cli/result_json.h"
 
 #include "cli/plan_output.h"
 #include "results/dive_report.h"
@@ -7,8 +7,6 @@
 namespace brennic {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json row_json(const ScheduleRow& row) {
   const RowTexts texts = row_texts(row);
@@ -40,7 +38,7 @@ Json mixes_json(const CliResult& result) {
 
 }  // namespace
 
-void print_json(std::ostream& out, const CliResult& result) {
+Json result_json(const CliResult& result) {
   const Schedule none;
   const Schedule& schedule = result.outcome != nullptr ? result.outcome->schedule : none;
   Json json{{"ok", result.ok}, {"caption", result.caption}, {"message", result.message}};
@@ -57,9 +55,15 @@ void print_json(std::ostream& out, const CliResult& result) {
                         {"text", result.save_message->text}};
   }
   if (result.log) json["log"] = *result.log;
+  return json;
+}
+
+void print_json_value(std::ostream& out, const Json& json) {
   // Text that is not UTF-8 (a line typed in another encoding) is shown with
   // replacement characters rather than failing the output.
   out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
+
+void print_json(std::ostream& out, const CliResult& result) { print_json_value(out, result_json(result)); }
 
 }  // namespace brennic

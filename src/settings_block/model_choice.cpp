@@ -41,8 +41,8 @@ std::optional<std::int32_t> whole_percent(std::string_view text) {
 
 ModelName chosen_model(const PlannerSettings& settings, const ModelChoice& choice) {
   if (choice.family == ModelFamily::zhl16c) return ModelName::zhl16c_gf;
-  if (settings.model == 0) return ModelName::vpm;
-  return settings.model == 2 ? ModelName::vpm_b_e : ModelName::vpm_b;
+  if (settings.model == 1) return ModelName::vpm_b;
+  return settings.model == 2 ? ModelName::vpm_b_e : ModelName::vpm;
 }
 
 void choose_model(ModelName model, PlannerSettings& settings, ModelChoice& choice) {

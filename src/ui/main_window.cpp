@@ -11,6 +11,7 @@
 #include "app/save_flow.h"
 #include "app/status_text.h"
 #include "app/store_messages.h"
+#include "settings/model_choice_store.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent) : QMainWindow(parent)
     QMetaObject::invokeMethod(this, [this, notice] { show_notice(notice); }, Qt::QueuedConnection);
   }
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
+  model_ = load_model_choice();
   build_command_bar();
   show_page(PlanVariant::open_circuit);
   const double scale = layout_scale(*this);
@@ -136,7 +138,7 @@ void MainWindow::store_lines(const PlanPage& page) {
 }
 
 std::string MainWindow::page_status() const {
-  const std::string model = status_text(settings_);
+  const std::string model = status_text(settings_, model_);
   return previous_dive_unknown_ ? model + " - " + kPreviousDiveUnknown : model;
 }
 
@@ -145,7 +147,8 @@ void MainWindow::save() {
                                       .settings = settings_,
                                       .rate_lines = rate_lines_,
                                       .tissue_in = tissue_in_,
-                                      .tissue_out = outcome_.schedule.carried_out});
+                                      .tissue_out = outcome_.schedule.carried_out,
+                                      .model = &model_});
   if (previous_dive_unknown_ && snapshot_valid(tissue_in_)) {
     previous_dive_unknown_ = false;
     post(FrameMessage::refresh_status);
