@@ -166,7 +166,7 @@ void MainWindow::show_log() {
 
 void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
-  SettingsDialog dialog(settings_, rate_lines_, accelerated_notice_shown_, pending_notice_, modals_,
+  SettingsDialog dialog(settings_, rate_lines_, model_, accelerated_notice_shown_, pending_notice_, modals_,
                         this);
   modals_.run_dialog(dialog);
   if (settings_.depth_unit != depth_unit) convert_plan_lines(settings_.depth_unit);

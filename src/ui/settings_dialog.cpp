@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/store_messages.h"
+#include "settings/model_choice_store.h"
 #include "settings/settings_store.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
@@ -38,18 +39,20 @@ SettingsPage* make_page(int tab, SettingsContext& context, QWidget* parent) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
+SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, ModelChoice& model,
                                const bool& accelerated_notice_shown, int& pending_notice,
                                ModalHost& modals, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       rate_lines_(rate_lines),
+      model_(model),
       pending_notice_(pending_notice),
       edited_settings_(settings),
       edited_rate_lines_(rate_lines),
+      edited_model_(model),
       edited_pending_notice_(pending_notice),
       context_{edited_settings_, edited_rate_lines_, accelerated_notice_shown, edited_pending_notice_,
-               modals},
+               modals, edited_model_},
       tabs_(new QTabBar(this)),
       page_area_(new QVBoxLayout) {
   setWindowTitle(QStringLiteral("Config"));
@@ -79,7 +82,7 @@ void SettingsDialog::open_page(int tab) {
 
 // A page with a value outside its range keeps the diver on it.
 void SettingsDialog::change_tab(int tab) {
-  if (show_problem(*problem_, first_range_problem(*page_))) {
+  if (show_problem(*problem_, page_->problem())) {
     const QSignalBlocker quiet(tabs_);
     tabs_->setCurrentIndex(page_tab_);
     return;
@@ -91,7 +94,7 @@ void SettingsDialog::change_tab(int tab) {
 
 void SettingsDialog::done(int result) {
   if (result == Accepted) {
-    if (show_problem(*problem_, first_range_problem(*page_))) return;
+    if (show_problem(*problem_, page_->problem())) return;
     commit();
   }
   QDialog::done(result);
@@ -101,8 +104,12 @@ void SettingsDialog::commit() {
   page_->store();
   settings_ = edited_settings_;
   rate_lines_ = edited_rate_lines_;
+  model_ = edited_model_;
   pending_notice_ = edited_pending_notice_;
-  const std::string problem = save_settings(settings_, rate_lines_);
+  const std::string problem = edit_store([this](StoreValues& values) {
+    put_settings(values, settings_, rate_lines_);
+    put_model_choice(values, model_);
+  });
   if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
 }
 

@@ -20,14 +20,16 @@ class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, const bool& accelerated_notice_shown,
-                 int& pending_notice, ModalHost& modals, QWidget* parent = nullptr);
+  SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, ModelChoice& model,
+                 const bool& accelerated_notice_shown, int& pending_notice, ModalHost& modals,
+                 QWidget* parent = nullptr);
 
   QTabBar* tabs() const { return tabs_; }
   SettingsPage* page() const { return page_; }
   // The copy the pages edit, as far as stored so far.
   const PlannerSettings& edited_settings() const { return edited_settings_; }
   const RateLines& edited_rate_lines() const { return edited_rate_lines_; }
+  const ModelChoice& edited_model() const { return edited_model_; }
 
   void done(int result) override;
   QLabel* problem_label() const { return problem_; }
@@ -39,9 +41,11 @@ class SettingsDialog : public QDialog {
 
   PlannerSettings& settings_;
   RateLines& rate_lines_;
+  ModelChoice& model_;
   int& pending_notice_;
   PlannerSettings edited_settings_;
   RateLines edited_rate_lines_;
+  ModelChoice edited_model_;
   int edited_pending_notice_;
   SettingsContext context_;
   QTabBar* tabs_;

@@ -96,6 +96,10 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
     for (int tab = 0; tab < 8; ++tab) {
       settings.tabs()->setCurrentIndex(tab);
       picture(settings, names[tab]);
+      if (tab == 0) {
+        settings.findChild<QRadioButton*>(QStringLiteral("zhl16c_gf"))->click();
+        picture(settings, "settings_conserv_zhl16c");
+      }
       if (tab == 2) {
         auto* rates = dynamic_cast<RatesPage*>(settings.page());
         picture_next("ascent_rate_dialog");
@@ -114,7 +118,7 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   picture_next("closed_circuit_level_dialog");
   panel_button(window->page()->levels(), "add")->click();
 
-  EXPECT_EQ(pictures.size(), 18u);
+  EXPECT_EQ(pictures.size(), 19u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
 }
 
