@@ -33,6 +33,12 @@ VPM_BENCHMARK = METRIC + ["--model", "vpm-b", "--set", "conservatism=0",
 # where a source does not state its rates.
 OUR_RATES = METRIC + ["--ascent", "150-0, 9", "--descent", "0-150, 18"]
 
+# The reference program's 260 fsw example in feet, at VPM-B +5.
+EXAMPLE_260 = ["--model", "vpm-b", "--set", "conservatism=5", "--set", "stop_step=10",
+               "--set", "last_stop_oc=20", "--set", "max_depth_o2=20", "--ascent", "500-20, 30",
+               "--ascent", "20-0, 10", "--descent", "0-500, 75", "--level", "260, 30, 15/45",
+               "--deco", "36 110ft", "--deco", "100"]
+
 SOURCE_VPM_BENCH = ("the VPM-B benchmark run times of the published VPM-B reference program, as an "
                     "open-source planner's test suite checks them (tolerance 1 % + 1 min)")
 SOURCE_VPM_EXAMPLE = "the published VPM-B reference program's own example outputs"
@@ -82,18 +88,12 @@ CASES = [
                             "minimum stop 1 min",
          ours="VPM-B +5 (radii 0.825 / 0.675 micron, lambda 6500), the same rates, stops and gases",
          published=145.0, source=SOURCE_VPM_EXAMPLE, first="example_260",
-         options=["--model", "vpm-b", "--set", "conservatism=5", "--set", "stop_step=10",
-                  "--set", "last_stop_oc=20", "--set", "max_depth_o2=20", "--ascent", "500-20, 30",
-                  "--ascent", "20-0, 10", "--descent", "0-500, 75", "--level", "260, 30, 15/45",
-                  "--deco", "36 110ft", "--deco", "100"],
+         options=EXAMPLE_260,
          reason="radii"),
     dict(family="VPM-B", dive="the same dive repeated after a 60-minute surface interval",
          published_settings="as above", ours="as above, from the state the first dive left",
          published=188.0, source=SOURCE_VPM_EXAMPLE, after="example_260",
-         options=["--model", "vpm-b", "--set", "conservatism=5", "--set", "stop_step=10",
-                  "--set", "last_stop_oc=20", "--set", "max_depth_o2=20", "--ascent", "500-20, 30",
-                  "--ascent", "20-0, 10", "--descent", "0-500, 75", "--level", "260, 30, 15/45",
-                  "--deco", "36 110ft", "--deco", "100", "--si", "0:1:0"],
+         options=EXAMPLE_260 + ["--si", "0:1:0"],
          reason="radii"),
     dict(family="VPM-B", dive="80 m to 30 min run time, 15/45; EAN36 from 33 m; oxygen from 6 m",
          published_settings="radii 0.6 / 0.5 micron, lambda 7500; descent 23 m/min, ascent 10 m/min, "

@@ -14,14 +14,7 @@ CliOutput run(std::vector<std::string> args) { return run_cli_with(joined(joined
 
 // The same plan calculated in-process, for the rows the command line must print.
 std::vector<std::string> engine_rows(const ModelChoice& model) {
-  PlanLines lines = open_circuit_lines({"60, 25, 18/45"}, {"50", "100"});
-  lines.settings.depth_unit = 1;
-  lines.settings.metric = 1;
-  lines.settings.stop_step = 3;
-  lines.settings.last_stop_oc = 3;
-  lines.settings.last_stop_ccr = 3;
-  lines.settings.max_depth_o2 = 6;
-  lines.rate_lines = {{"150-0, 9"}, {"0-150, 18"}};
+  PlanLines lines = metric_lines({"60, 25, 18/45"}, {"50", "100"});
   lines.model = model;
   const CalculatedPlan plan = calculate_lines(lines);
   EXPECT_TRUE(plan.ok()) << plan.message();
