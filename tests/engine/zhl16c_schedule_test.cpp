@@ -288,6 +288,22 @@ TEST(Zhl16cFailure, AStopThatNeverClearsIsTheEnginesMessage) {
             "and the stop size.");
 }
 
+// The engine takes any snapshot it is given (the stored ones are checked
+// before): a tension that is not a number ends the calculation with the
+// message, never in a search without end.
+TEST(Zhl16cFailure, ATensionThatIsNotANumberEndsWithTheMessage) {
+  PlanLines lines = with_model(metric_lines({"40, 25, 21"}), zhl16c(30, 70));
+  lines.carried_in = calculated(lines).schedule().carried_out;
+  lines.carried_in.p_n2.fill(std::nan(""));
+  lines.page.si_days = "0";
+  lines.page.si_hours = "1";
+  lines.page.si_minutes = "0";
+  EXPECT_EQ(calculate_lines(lines).message(),
+            "The calculation produced a value that is not a number - check the plan and settings.");
+  lines.page.level_lines = {"40, 25, 21", "20, 10, 21"};
+  EXPECT_FALSE(calculate_lines(lines).ok());
+}
+
 TEST(Zhl16cFailure, AFirstStopDeeperThanTheBottomIsTheStepSizeMessage) {
   PlanLines lines = with_model(metric_lines({"25, 600, 21"}), zhl16c(10, 70));
   lines.settings.stop_step = 15;

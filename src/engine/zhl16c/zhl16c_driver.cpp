@@ -1,6 +1,7 @@
 #include "engine/zhl16c/zhl16c_driver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine_limits.h"
 #include "engine/model/stop_depth.h"
@@ -84,6 +85,7 @@ bool Zhl16cDriver::direct_ascent_within_gf_high() {
 }
 
 bool Zhl16cDriver::find_first_stop(double ceiling_low, double& first_stop) {
+  if (!std::isfinite(ceiling_low)) return m_.fail(kNotANumberMessage);
   const PlanTables& tables = m_.tables;
   const int n = tables.ascent_leg_count;
   const AscentLeg& leg1 = tables.ascent_legs[1];
@@ -100,7 +102,7 @@ bool Zhl16cDriver::find_first_stop(double ceiling_low, double& first_stop) {
   if (walk.last_travel_was_ascent && stop >= walk.ascent_end_depth) stop = walk.ascent_end_depth;
   FinalAscentState& ascent = state_.final_ascent;
   for (;;) {
-    if (stop > leg1.depth) return m_.fail(kStepTooLargeMessage);
+    if (!(stop <= leg1.depth)) return m_.fail(kStepTooLargeMessage);
     ascent.first_stop = stop;
     ascend_to_first_stop();
     const bool reached = within(line_.low(), stop);
