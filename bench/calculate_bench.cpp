@@ -21,6 +21,12 @@ void run_calculate(benchmark::State& state, const ReferencePlan& reference) {
   if (prepared->outcome.failure) state.SetLabel(prepared->outcome.failure->text.substr(0, 60));
 }
 
+// The plan with ZH-L16C at the default gradient factors.
+ReferencePlan with_zhl16c(ReferencePlan plan) {
+  plan.model = ModelChoice{ModelFamily::zhl16c, kDefaultGradientFactors};
+  return plan;
+}
+
 const bool registered = [] {
   for (const ReferencePlan& plan : reference_plans()) {
     benchmark::RegisterBenchmark(("calculate/" + plan.name).c_str(), run_calculate, plan)
@@ -28,6 +34,15 @@ const bool registered = [] {
   }
   for (const ReferencePlan& plan : worst_case_plans()) {
     benchmark::RegisterBenchmark(("calculate_worst/" + plan.name).c_str(), run_calculate, plan)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const ReferencePlan& plan : reference_plans()) {
+    benchmark::RegisterBenchmark(("calculate_zhl16c/" + plan.name).c_str(), run_calculate, with_zhl16c(plan))
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const ReferencePlan& plan : worst_case_plans()) {
+    benchmark::RegisterBenchmark(("calculate_zhl16c_worst/" + plan.name).c_str(), run_calculate,
+                                 with_zhl16c(plan))
         ->Unit(benchmark::kMillisecond);
   }
   for (int minutes : {10, 20, 40, 80, 120}) {

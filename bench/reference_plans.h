@@ -14,6 +14,7 @@ struct ReferencePlan {
   PlanPage page;
   PlannerSettings settings;
   RateLines rate_lines;
+  ModelChoice model{};  // the bubble model of the settings unless changed
 };
 
 // air_nodeco, nostop_60ft, tx150ft, tx100m, tx100m_1s, ccr90m, rep2.
@@ -31,10 +32,11 @@ struct PreparedPlan {
   Calculator calculator;
   DivePlan plan;
   PlannerSettings settings;
+  ModelChoice model;
   TissueSnapshot carried_in{};
   CalcOutcome outcome;
 
-  void calculate() { calculator.calculate(plan, settings, carried_in, outcome); }
+  void calculate() { calculator.calculate(plan, settings, model, carried_in, outcome); }
 };
 
 // Assembles the plan; a repetitive plan gets its first dive's snapshot.

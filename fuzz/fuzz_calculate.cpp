@@ -154,7 +154,7 @@ void check_warnings(const Schedule& schedule, const DivePlan& plan, const Planne
 // One Calc as the frame runs it, checked when it gives a schedule.
 testing::CalculatedPlan run_calc(const FuzzCase& c, Calculator& calculator,
                                  const TissueSnapshot& carried_in) {
-  const testing::PlanLines lines{c.page, c.settings, c.rate_lines, carried_in};
+  const testing::PlanLines lines{c.page, c.settings, c.rate_lines, carried_in, c.model};
   // With a progress callback, as the window calculates.
   testing::CalculatedPlan calc = testing::calculate_lines(lines, &calculator, [](int, int) {});
   require(calc.ok() || !calc.message().empty(), "a refused plan or a failed calculation says why");

@@ -122,6 +122,13 @@ FuzzCase read_fuzz_case(std::string_view input) {
       if (read_whole(rest, flags) && flags <= 255) c.tissue_in.flags = static_cast<std::uint8_t>(flags);
     } else if (line == "repeat") {
       c.repeat = true;
+    } else if (word == "model") {
+      if (const auto name = model_from_option_text(rest)) choose_model(*name, c.settings, c.model);
+    } else if (word == "gf") {
+      const auto [low_text, high_text] = word_and_rest(rest);
+      int low = 0;
+      int high = 0;
+      if (read_whole(low_text, low) && read_whole(high_text, high)) c.model.gf = {low, high};
     }
   }
   return c;

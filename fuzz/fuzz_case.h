@@ -8,6 +8,7 @@
 
 #include "engine/tissue_snapshot.h"
 #include "plan/plan_builder.h"
+#include "settings_block/model_choice.h"
 #include "settings_block/planner_settings.h"
 
 namespace brennic::fuzz {
@@ -19,6 +20,7 @@ struct FuzzCase {
   PlanPage page;
   TissueSnapshot tissue_in{};
   bool repeat = false;  // calculate a second dive from the first one's snapshot
+  ModelChoice model;    // the bubble model of the settings unless changed
 };
 
 // Reads a fuzz input. It may start with "BLK:" and 288 bytes (the settings
@@ -34,6 +36,9 @@ struct FuzzCase {
 //   t <index> <value>        double number <index> (0..112, the CNS last) of the snapshot (strtod: nan, 1e308)
 //   flags <value>            the snapshot's flags byte
 //   repeat                   a repetitive dive from the first dive's snapshot
+//   model <name>             vpm, vpm-b, vpm-b/e or zhl16c, as brennic-cli --model takes it
+//   gf <low> <high>          ZH-L16C's gradient factors, any whole numbers (the engine refuses
+//                            what it cannot use)
 // Unknown or malformed lines are skipped.
 FuzzCase read_fuzz_case(std::string_view input);
 

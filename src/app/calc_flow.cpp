@@ -10,7 +10,7 @@ std::optional<MessageBoxText> run_calc(const CalcContext& c, const CalcHooks& ho
     return MessageBoxText{failure.text, failure.caption, MessageIcon::stop};
   }
   if (hooks.before_calculate) hooks.before_calculate();
-  c.calculator.calculate(c.plan, c.settings, c.tissue_in, c.outcome, hooks.progress);
+  c.calculator.calculate(c.plan, c.settings, c.model, c.tissue_in, c.outcome, hooks.progress);
   const bool calculated = c.outcome.ok();
   c.state.end_calculation(calculated);
   if (calculated) c.state.dive = {c.page.level_lines, c.page.deco_lines, c.plan.surface_interval};

@@ -16,6 +16,7 @@ struct CalcContext {
   Calculator& calculator;
   DivePlan& plan;
   const PlannerSettings& settings;
+  const ModelChoice& model;  // the model the settings choose (engine/calculator.h)
   const RateLines& rate_lines;
   const PlanPage& page;
   const TissueSnapshot& tissue_in;

@@ -26,7 +26,7 @@ SaveResult run_save(const SaveContext& c) {
   const CalculatedDive& dive = c.state.dive;
   const SaveOutcome outcome =
       save_dive({c.tissue_out, c.settings, c.rate_lines,
-                 format_log_entry(dive.surface_interval, dive.level_lines, dive.deco_lines)});
+                 format_log_entry(dive.surface_interval, dive.level_lines, dive.deco_lines), c.model});
   if (outcome.state_saved) {
     c.tissue_in = without_subnormals(c.tissue_out);  // as the file now holds it
   } else {

@@ -88,6 +88,7 @@ class BatchWorker {
                                    .calculator = calculator_,
                                    .plan = plan_,
                                    .settings = document.settings,
+                                   .model = start_.model,
                                    .rate_lines = document.rate_lines,
                                    .page = document.page,
                                    .tissue_in = start_.tissue_in,

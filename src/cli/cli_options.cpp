@@ -17,6 +17,21 @@ struct InputOption {
 };
 using InputOptions = std::vector<InputOption>;
 
+void describe_model_options(CLI::App& app, ModelOptions& o) {
+  app.add_option("--model", o.model,
+                 "the decompression model: vpm, vpm-b, vpm-b/e (the settings' model field 0, 1, 2) or zhl16c "
+                 "(ZH-L16C with gradient factors); default: as stored");
+  app.add_option("--gf", o.gf,
+                 "ZH-L16C gradient factors LOW/HIGH in percent, e.g. 30/70 (the default): GF low at the "
+                 "first stop, GF high at the surface");
+  app.add_option("--compare", o.compare,
+                 "calculate the plan with two models and print both schedules, their run times and first "
+                 "stops side by side; each MODEL is vpm, vpm-b or vpm-b/e with an optional conservatism "
+                 "(vpm-b+3), or zhl16c with optional gradient factors (zhl16c:50/80)")
+      ->expected(2)
+      ->type_name("MODEL-A MODEL-B");
+}
+
 void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
   const auto input = [&inputs](CLI::Option* option, CliInputKind kind, const std::vector<std::string>& values) {
     inputs.push_back({option->take_all(), kind, &values});
@@ -53,6 +68,7 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
                        "it, as the Units page does (and says so); lines given after it are in the new units")
             ->check(CLI::IsMember({"metric", "imperial"})),
         CliInputKind::units, o.units);
+  describe_model_options(app, o.models);
   app.add_flag("--defaults", o.defaults,
                "start from a fresh install: default settings and rate lines, no saved tissue "
                "state; nothing stored is read or written");
@@ -104,7 +120,7 @@ std::vector<CliInput> inputs_in_order(const CLI::App& app, const InputOptions& i
 
 ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& options,
                                std::string& help, std::string& error) {
-  CLI::App app{"Brennic decompression planner (VPM, VPM-B, VPM-B/E)", "brennic-cli"};
+  CLI::App app{"Brennic decompression planner (VPM, VPM-B, VPM-B/E, ZH-L16C GF)", "brennic-cli"};
   InputOptions inputs;
   describe(app, options, inputs);
   try {
@@ -120,6 +136,10 @@ ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& op
   options.si_given = app.count("--si") > 0;
   if (std::string problem = plan_option_order_problem(app); !problem.empty()) {
     error = problem;
+    return ParseOutcome::usage_error;
+  }
+  if (!options.models.compare.empty() && (options.save || options.log || !options.tissue_out.empty())) {
+    error = "--compare calculates two dives: it cannot be used with --save, --log or --tissue-out";
     return ParseOutcome::usage_error;
   }
   if (options.defaults && (options.save || options.log)) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/model_options.h"
+
 namespace brennic {
 
 // One option that gives plan input, in the order of the command line: a
@@ -40,6 +42,7 @@ struct CliOptions {
   std::string write_plan;  // --write-plan: where to write the plan as calculated
   std::string batch;       // --batch: a file of plan documents, one a line ("-": standard input)
   unsigned jobs = 0;       // --jobs: threads for --batch; 0 for one per core
+  ModelOptions models;
 };
 
 enum class ParseOutcome { run, help_shown, usage_error };

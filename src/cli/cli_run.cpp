@@ -5,6 +5,7 @@
 #include "cli/batch_options.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_options.h"
+#include "cli/compare_run.h"
 #include "cli/contingency_run.h"
 #include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
@@ -22,6 +23,7 @@ namespace {
 // state before the dive.
 struct Inputs {
   PlanDocument plan;
+  ModelChoice model;
   WarningLimits limits;
   TissueSnapshot tissue_in{};
 };
@@ -55,11 +57,13 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
     err << "brennic-cli: " << settings_missing_notice().text << '\n';
   }
   if (stored != nullptr) in.limits = stored->load_warning_limits();
+  if (stored != nullptr) in.model = stored->load_model_choice();
   plan.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   std::string problem = take_plan_file(o, plan);
   if (problem.empty()) {
     problem = apply_cli_inputs(o.inputs, {plan.settings, plan.rate_lines, in.limits, plan.page}, notes);
   }
+  if (problem.empty()) problem = apply_model_options(o.models, plan.settings, in.model);
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (problem.empty()) problem = check_write_plan(o);
@@ -113,6 +117,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
+  if (!options.models.compare.empty()) {
+    return run_compare(options, {in.plan.settings, in.model, in.plan.rate_lines, in.plan.page, in.tissue_in, in.limits},
+                       out, err);
+  }
   const std::string plan_problem = write_plan_option(options, in.plan);
 
   DivePlan plan;
@@ -123,6 +131,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                  .calculator = calculator,
                                  .plan = plan,
                                  .settings = in.plan.settings,
+                                 .model = in.model,
                                  .rate_lines = in.plan.rate_lines,
                                  .page = in.plan.page,
                                  .tissue_in = in.tissue_in,
@@ -134,7 +143,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   ContingencySet contingencies;
   if (options.contingency) {
     contingencies = calculate_contingencies(
-        {in.plan.page, in.plan.settings, in.plan.rate_lines, in.tissue_in, contingency_settings(stored.get())});
+        {in.plan.page, in.plan.settings, in.plan.rate_lines, in.tissue_in, contingency_settings(stored.get()),
+         in.model});
     result.contingencies = &contingencies;
   }
 
@@ -145,7 +155,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   bool save_failed = false;
   if (options.save) {
     const SaveResult saved =
-        stored->save({state, in.plan.settings, in.plan.rate_lines, in.tissue_in, outcome.schedule.carried_out});
+        stored->save(
+            {state, in.plan.settings, in.plan.rate_lines, in.tissue_in, outcome.schedule.carried_out, &in.model});
     result.save_message = saved.message;
     save_failed = saved.failed;
   }

@@ -23,6 +23,8 @@ class StoredData {
   virtual SaveResult save(const SaveContext& context) = 0;
   virtual std::string read_log() = 0;
   virtual ContingencySettings load_contingency_settings() = 0;
+  // The model choice beside the settings; a store without one: the default.
+  virtual ModelChoice load_model_choice() { return {}; }
 };
 
 using StoredDataFactory = std::unique_ptr<StoredData> (*)(std::string& problem);

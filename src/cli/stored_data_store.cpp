@@ -2,6 +2,7 @@
 
 #include "settings/contingency_store.h"
 #include "settings/dive_log.h"
+#include "settings/model_choice_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
 #include "settings/tissue_file.h"
@@ -25,6 +26,7 @@ class StoreOnDisk final : public StoredData {
   SaveResult save(const SaveContext& context) override { return run_save(context); }
   std::string read_log() override { return brennic::read_log(); }
   ContingencySettings load_contingency_settings() override { return brennic::load_contingency_settings(); }
+  ModelChoice load_model_choice() override { return brennic::load_model_choice(); }
 };
 
 }  // namespace

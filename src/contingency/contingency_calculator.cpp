@@ -18,7 +18,7 @@ void calculate_scenario(Calculator& calculator, const ContingencyInput& input, S
     result.refused = failure;
     return;
   }
-  calculator.calculate(result.plan, scenario.settings, input.carried_in, result.outcome);
+  calculator.calculate(result.plan, scenario.settings, input.model, input.carried_in, result.outcome);
 }
 
 // No schedule and no failure, with the room its rows and mixes had.

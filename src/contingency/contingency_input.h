@@ -5,6 +5,7 @@
 #include "contingency/contingency_settings.h"
 #include "contingency/scenario.h"
 #include "engine/tissue_snapshot.h"
+#include "settings_block/model_choice.h"
 
 namespace brennic {
 
@@ -17,6 +18,7 @@ struct ContingencyInput {
   RateLines rate_lines;
   TissueSnapshot carried_in{};
   ContingencySettings contingency;
+  ModelChoice model;  // every scenario under the planned dive's model
 };
 
 // The scenarios the contingency settings show, in table order: planned;

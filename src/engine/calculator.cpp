@@ -1,7 +1,8 @@
 #include "engine/calculator.h"
 
 #include "engine/model/deco_model.h"
-#include "engine/model/schedule_driver.h"
+#include "engine/model/vpm_driver.h"
+#include "engine/zhl16c/zhl16c_driver.h"
 
 namespace brennic {
 
@@ -18,13 +19,17 @@ Calculator::Calculator(Calculator&&) noexcept = default;
 Calculator& Calculator::operator=(Calculator&&) noexcept = default;
 
 void Calculator::calculate(const DivePlan& plan, const PlannerSettings& settings,
-                           const TissueSnapshot& carried_in, CalcOutcome& outcome,
-                           const ProgressCallback& progress) {
+                           const ModelChoice& model, const TissueSnapshot& carried_in,
+                           CalcOutcome& outcome, const ProgressCallback& progress) {
   if (outcome.schedule.rows.capacity() < kRowsReserved) outcome.schedule.rows.reserve(kRowsReserved);
   if (outcome.schedule.mixes.capacity() < kMaxMixes) outcome.schedule.mixes.reserve(kMaxMixes);
   model_->begin(settings, plan);
-  ScheduleDriver driver(*model_, plan, outcome.schedule, progress);
-  const bool ok = driver.run(carried_in);
+  bool ok = false;
+  if (model.family == ModelFamily::zhl16c) {
+    ok = Zhl16cDriver(*model_, plan, outcome.schedule, progress, model.gf).run(carried_in);
+  } else {
+    ok = VpmDriver(*model_, plan, outcome.schedule, progress).run(carried_in);
+  }
   if (ok && model_->message().empty()) {
     outcome.failure.reset();
   } else {
@@ -33,16 +38,16 @@ void Calculator::calculate(const DivePlan& plan, const PlannerSettings& settings
 }
 
 CalcOutcome Calculator::calculate(const DivePlan& plan, const PlannerSettings& settings,
-                                  const TissueSnapshot& carried_in,
+                                  const ModelChoice& model, const TissueSnapshot& carried_in,
                                   const ProgressCallback& progress) {
   CalcOutcome outcome;
-  calculate(plan, settings, carried_in, outcome, progress);
+  calculate(plan, settings, model, carried_in, outcome, progress);
   return outcome;
 }
 
-CalcOutcome calculate(const DivePlan& plan, const PlannerSettings& settings,
+CalcOutcome calculate(const DivePlan& plan, const PlannerSettings& settings, const ModelChoice& model,
                       const TissueSnapshot& carried_in, const ProgressCallback& progress) {
-  return Calculator().calculate(plan, settings, carried_in, progress);
+  return Calculator().calculate(plan, settings, model, carried_in, progress);
 }
 
 }  // namespace brennic

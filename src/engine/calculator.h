@@ -8,6 +8,7 @@
 #include "engine/schedule.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
+#include "settings_block/model_choice.h"
 #include "settings_block/planner_settings.h"
 
 namespace brennic {
@@ -44,20 +45,23 @@ class Calculator {
   Calculator(Calculator&&) noexcept;
   Calculator& operator=(Calculator&&) noexcept;
 
+  // `model` names the model: a bubble model with the variant and
+  // conservatism of `settings`, or ZH-L16C with its gradient factors.
   // `carried_in` is the state the previous dive left (an invalid snapshot:
   // a first dive); the plan's surface interval lies between them.
-  void calculate(const DivePlan& plan, const PlannerSettings& settings,
+  void calculate(const DivePlan& plan, const PlannerSettings& settings, const ModelChoice& model,
                  const TissueSnapshot& carried_in, CalcOutcome& outcome,
                  const ProgressCallback& progress = {});
   CalcOutcome calculate(const DivePlan& plan, const PlannerSettings& settings,
-                        const TissueSnapshot& carried_in, const ProgressCallback& progress = {});
+                        const ModelChoice& model, const TissueSnapshot& carried_in,
+                        const ProgressCallback& progress = {});
 
  private:
   std::unique_ptr<DecoModel> model_;
 };
 
 // One calculation with a calculator of its own.
-CalcOutcome calculate(const DivePlan& plan, const PlannerSettings& settings,
+CalcOutcome calculate(const DivePlan& plan, const PlannerSettings& settings, const ModelChoice& model,
                       const TissueSnapshot& carried_in, const ProgressCallback& progress = {});
 
 }  // namespace brennic

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "settings/dive_log.h"
+#include "settings/model_choice_store.h"
 #include "settings/pending_file.h"
 #include "settings/posix_io.h"
 #include "settings/settings_file.h"
@@ -37,7 +38,11 @@ std::string prepare_state(const DiveRecord& dive, PreparedState& state) {
   state.tissue = PendingFile::prepare(tissue_path, snapshot_bytes(tissue), problem);
   if (!problem.empty()) return problem;
   state.settings = prepare_store_edit(
-      [&](StoreValues& values) { put_settings(values, dive.settings, dive.rate_lines); }, problem);
+      [&](StoreValues& values) {
+        put_settings(values, dive.settings, dive.rate_lines);
+        if (dive.model != nullptr) put_model_choice(values, *dive.model);
+      },
+      problem);
   return problem;
 }
 

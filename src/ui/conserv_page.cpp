@@ -2,48 +2,95 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/frame_notices.h"
+#include "plan/number_ops.h"
+#include "plan/number_text.h"
 #include "ui/combo_boxes.h"
 
 namespace brennic {
+namespace {
+
+constexpr int kGfChars = 3;
+
+}  // namespace
 
 ConservPage::ConservPage(SettingsContext& context, QWidget* parent)
     : SettingsPage(parent),
       context_(context),
       conservatism_(named(choice_box(this, whole_choices(0, 5)), "conservatism")),
-      narcotic_o2_(no_yes_box(this, "narcotic_o2", context.settings.narcotic_o2)) {
+      narcotic_o2_(no_yes_box(this, "narcotic_o2", context.settings.narcotic_o2)),
+      gf_low_(gf_box("gf_low", "GF low", context.model.gf.low)),
+      gf_high_(gf_box("gf_high", "GF high", context.model.gf.high)) {
   const PlannerSettings& s = context.settings;
   conservatism_->setCurrentIndex(s.conservatism);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Conservatism:"), conservatism_);
   form->addRow(QStringLiteral("Narcotic O2:"), narcotic_o2_);
-  auto* vpm = named_radio(this, "vpm", QStringLiteral("VPM"), s.model == 0);
-  auto* vpm_b = named_radio(this, "vpm_b", QStringLiteral("VPM-B"), s.model == 1);
-  auto* vpm_b_e = named_radio(this, "vpm_b_e", QStringLiteral("VPM-B/E"), s.model == 2);
-  connect(vpm, &QRadioButton::clicked, this, [this] { choose_model(0); });
-  connect(vpm_b, &QRadioButton::clicked, this, [this] { choose_model(1); });
-  connect(vpm_b_e, &QRadioButton::clicked, this, [this] { choose_model(2); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(vpm);
-  layout->addWidget(vpm_b);
-  layout->addWidget(vpm_b_e);
+  const ModelName chosen = chosen_model(s, context.model);
+  const std::pair<ModelName, const char*> radios[] = {{ModelName::vpm, "vpm"},
+                                                      {ModelName::vpm_b, "vpm_b"},
+                                                      {ModelName::vpm_b_e, "vpm_b_e"},
+                                                      {ModelName::zhl16c_gf, "zhl16c_gf"}};
+  for (const auto& [model, name] : radios) {
+    auto* radio = named_radio(this, name, QString::fromLatin1(model_caption(model)), model == chosen);
+    connect(radio, &QRadioButton::clicked, this, [this, model = model] { choose_model(model); });
+    layout->addWidget(radio);
+  }
+  auto* factors = new QFormLayout;
+  factors->addRow(QStringLiteral("GF low:"), gf_low_->with_unit());
+  factors->addRow(QStringLiteral("GF high:"), gf_high_->with_unit());
+  layout->addLayout(factors);
+  auto* hint = new QLabel(QStringLiteral("ZH-L16C GF: GF low at the first stop, GF high at the surface "
+                                         "(default 30/70)."),
+                          this);
+  hint->setObjectName(QStringLiteral("gf_hint"));
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
   layout->addStretch();
+  enable_for_model();
+}
+
+void ConservPage::enable_for_model() {
+  const bool zhl16c = context_.model.family == ModelFamily::zhl16c;
+  conservatism_->setEnabled(!zhl16c);
+  gf_low_->setEnabled(zhl16c);
+  gf_high_->setEnabled(zhl16c);
+}
+
+NumberBox* ConservPage::gf_box(const char* name, const char* label, std::int32_t value) {
+  NumberRule rule{label, NumberRange{kLowestGradientFactor, kHighestGradientFactor, "%"}, kGfChars, 0};
+  auto* box = named(new NumberBox(this, whole_choices(10, 100, 5), std::move(rule)), name);
+  set_box_text(*box, format_int(value));
+  return box;
 }
 
 // Takes effect at once; the original VPM comes with a word of caution once
 // the dialog has closed.
-void ConservPage::choose_model(std::int32_t model) {
-  context_.settings.model = model;
-  if (model == 0) context_.pending_notice = static_cast<int>(FrameMessage::model_choice);
+void ConservPage::choose_model(ModelName model) {
+  brennic::choose_model(model, context_.settings, context_.model);
+  enable_for_model();
+  if (model == ModelName::vpm) context_.pending_notice = static_cast<int>(FrameMessage::model_choice);
+}
+
+std::string ConservPage::problem() const {
+  std::string range = SettingsPage::problem();
+  if (!range.empty() || context_.model.family != ModelFamily::zhl16c) return range;
+  return gradient_factors_problem({truncate_to_int(box_number(*gf_low_, kGfChars)),
+                                   truncate_to_int(box_number(*gf_high_, kGfChars))});
 }
 
 void ConservPage::store() {
   if (selection(*conservatism_) >= 0) context_.settings.conservatism = selection(*conservatism_);
   context_.settings.narcotic_o2 = selection(*narcotic_o2_) > 0 ? 1 : 0;
+  const GradientFactors gf{truncate_to_int(box_number(*gf_low_, kGfChars)),
+                           truncate_to_int(box_number(*gf_high_, kGfChars))};
+  if (gradient_factors_problem(gf).empty()) context_.model.gf = gf;
 }
 
 }  // namespace brennic

@@ -72,6 +72,7 @@ const Tips& named_tips() {
       {"vpm", "The original VPM: can give aggressive plans"},
       {"vpm_b", "VPM-B, the preferred model"},
       {"vpm_b_e", "VPM-B/E: VPM-B made more conservative for deep and long dives"},
+      {"zhl16c_gf", "ZH-L16C with gradient factors: a dissolved-gas model, its conservatism set by GF low and GF high"},
       {"min_stop", "Shortest stop, minutes:seconds; stop times are multiples of it"},
       {"double_step_deep", "Deep stops at twice the stop size apart (%1)"},
       {"half_stop_deep", "Deep stops at half the minimum stop time"},

@@ -17,6 +17,7 @@
 #include "app/save_flow.h"
 #include "app/status_text.h"
 #include "app/store_messages.h"
+#include "settings/model_choice_store.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   }
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
   warning_limits_ = load_warning_limits();
+  model_ = load_model_choice();
 
   recalculation_->setSingleShot(true);
   recalculation_->setInterval(0);
@@ -253,7 +255,7 @@ void MainWindow::store_lines(const PlanPage& page) {
 }
 
 std::string MainWindow::page_status() const {
-  const std::string model = status_text(settings_);
+  const std::string model = status_text(settings_, model_);
   return previous_dive_unknown_ ? model + " - " + kPreviousDiveUnknown : model;
 }
 
@@ -264,7 +266,8 @@ void MainWindow::save() {
                                       .settings = settings_,
                                       .rate_lines = rate_lines_,
                                       .tissue_in = tissue_in_,
-                                      .tissue_out = outcome_.schedule.carried_out});
+                                      .tissue_out = outcome_.schedule.carried_out,
+                                      .model = &model_});
   if (previous_dive_unknown_ && snapshot_valid(tissue_in_)) {
     previous_dive_unknown_ = false;
     post(FrameMessage::refresh_status);
@@ -282,8 +285,8 @@ void MainWindow::show_log() {
 
 void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
-  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, accelerated_notice_shown_, pending_notice_,
-                        modals_, this);
+  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, model_, accelerated_notice_shown_,
+                        pending_notice_, modals_, this);
   // Whatever OK stored is calculated, even a choice kept beside the settings.
   if (modals_.run_dialog(dialog) == QDialog::Accepted) calculated_inputs_.reset();
   if (settings_.depth_unit != depth_unit) {

@@ -159,6 +159,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   CalcOutcome outcome_;
   TissueSnapshot tissue_in_;
   PlannerSettings settings_;
+  ModelChoice model_;
   RateLines rate_lines_;
   WarningLimits warning_limits_;
   std::vector<PlanWarning> warnings_;

@@ -49,6 +49,7 @@ std::optional<MessageBoxText> MainWindow::run_calculation(const CalcHooks& hooks
                                  .calculator = calculator_,
                                  .plan = plan_,
                                  .settings = settings_,
+                                 .model = model_,
                                  .rate_lines = rate_lines_,
                                  .page = page,
                                  .tissue_in = tissue_in_,

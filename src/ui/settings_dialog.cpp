@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/store_messages.h"
+#include "settings/model_choice_store.h"
+#include "settings/settings_store.h"
 #include "settings/warning_limits_store.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
@@ -42,19 +44,22 @@ SettingsPage* make_page(int tab, SettingsContext& context, QWidget* parent) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits,
+                               ModelChoice& model,
                                const bool& accelerated_notice_shown, int& pending_notice,
                                ModalHost& modals, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       rate_lines_(rate_lines),
       warning_limits_(warning_limits),
+      model_(model),
       pending_notice_(pending_notice),
       edited_settings_(settings),
       edited_rate_lines_(rate_lines),
       edited_warning_limits_(warning_limits),
+      edited_model_(model),
       edited_pending_notice_(pending_notice),
-      context_{edited_settings_, edited_rate_lines_, edited_warning_limits_, accelerated_notice_shown,
-               edited_pending_notice_, modals},
+      context_{edited_settings_,         edited_rate_lines_, edited_warning_limits_, accelerated_notice_shown,
+               edited_pending_notice_, modals,             edited_model_},
       tabs_(new QTabBar(this)),
       page_area_(new QVBoxLayout) {
   setWindowTitle(QStringLiteral("Config"));
@@ -85,7 +90,7 @@ void SettingsDialog::open_page(int tab) {
 
 // A page with a value outside its range keeps the diver on it.
 void SettingsDialog::change_tab(int tab) {
-  if (show_problem(*problem_, first_range_problem(*page_))) {
+  if (show_problem(*problem_, page_->problem())) {
     const QSignalBlocker quiet(tabs_);
     tabs_->setCurrentIndex(page_tab_);
     return;
@@ -97,7 +102,7 @@ void SettingsDialog::change_tab(int tab) {
 
 void SettingsDialog::done(int result) {
   if (result == Accepted) {
-    if (show_problem(*problem_, first_range_problem(*page_))) return;
+    if (show_problem(*problem_, page_->problem())) return;
     commit();
   }
   QDialog::done(result);
@@ -108,8 +113,13 @@ void SettingsDialog::commit() {
   settings_ = edited_settings_;
   rate_lines_ = edited_rate_lines_;
   warning_limits_ = edited_warning_limits_;
+  model_ = edited_model_;
   pending_notice_ = edited_pending_notice_;
-  const std::string problem = save_settings_and_limits(settings_, rate_lines_, warning_limits_);
+  const std::string problem = edit_store([this](StoreValues& values) {
+    put_settings(values, settings_, rate_lines_);
+    put_warning_limits(values, warning_limits_);
+    put_model_choice(values, model_);
+  });
   if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
 }
 

@@ -20,7 +20,7 @@ class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits,
+  SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits, ModelChoice& model,
                  const bool& accelerated_notice_shown, int& pending_notice, ModalHost& modals,
                  QWidget* parent = nullptr);
 
@@ -30,6 +30,7 @@ class SettingsDialog : public QDialog {
   const PlannerSettings& edited_settings() const { return edited_settings_; }
   const RateLines& edited_rate_lines() const { return edited_rate_lines_; }
   const WarningLimits& edited_warning_limits() const { return edited_warning_limits_; }
+  const ModelChoice& edited_model() const { return edited_model_; }
 
   void done(int result) override;
   QLabel* problem_label() const { return problem_; }
@@ -42,10 +43,12 @@ class SettingsDialog : public QDialog {
   PlannerSettings& settings_;
   RateLines& rate_lines_;
   WarningLimits& warning_limits_;
+  ModelChoice& model_;
   int& pending_notice_;
   PlannerSettings edited_settings_;
   RateLines edited_rate_lines_;
   WarningLimits edited_warning_limits_;
+  ModelChoice edited_model_;
   int edited_pending_notice_;
   SettingsContext context_;
   QTabBar* tabs_;

@@ -37,6 +37,8 @@ NumberBox* settings_box(QWidget* parent, const PlannerSettings& settings, const 
   return named(new NumberBox(parent, choices, rule), spec.name);
 }
 
+std::string SettingsPage::problem() const { return first_range_problem(*this); }
+
 double box_number(const QComboBox& box, int max_chars) { return parse_decimal(box_text(box, max_chars)); }
 
 std::string whole_or_tenth(double value) {

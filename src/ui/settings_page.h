@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "settings_block/model_choice.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
 #include "ui/number_box.h"
@@ -25,6 +26,7 @@ struct SettingsContext {
   const bool& accelerated_notice_shown;  // the notice has been shown in this run
   int& pending_notice;                   // shown when the dialog has closed; 0 for none
   ModalHost& modals;
+  ModelChoice& model;  // beside the settings: ZH-L16C and its gradient factors
 };
 
 // One tab of the settings dialog: it shows the fields when it opens and
@@ -35,6 +37,9 @@ class SettingsPage : public QWidget {
  public:
   using QWidget::QWidget;
   virtual void store() = 0;
+  // Why the page's values cannot be kept: the first number outside its
+  // range, or what the page checks beyond it; empty when they can.
+  virtual std::string problem() const;
 };
 
 // Widgets of the pages, named so that they can be found by name.

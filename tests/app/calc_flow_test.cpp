@@ -23,13 +23,14 @@ TEST_P(StoredMixes, EndWithTheCalculationsMessage) {
   Calculator calculator;
   DivePlan plan;
   PlannerSettings settings;
+  const ModelChoice model;
   RateLines rate_lines;
   PlanPage page;
   page.level_lines = GetParam().levels;
   TissueSnapshot tissue_in{};
   CalcOutcome outcome;
   const auto failure =
-      run_calc({state, calculator, plan, settings, rate_lines, page, tissue_in, outcome});
+      run_calc({state, calculator, plan, settings, model, rate_lines, page, tissue_in, outcome});
   if (std::string(GetParam().message).empty()) {
     EXPECT_FALSE(failure.has_value()) << failure->text;
     return;

@@ -76,6 +76,7 @@ class SaveFlow : public testing::TempHome {
 
   CalcState state;
   PlannerSettings settings;
+  const ModelChoice model;
   RateLines rate_lines;
   TissueSnapshot tissue_in;
   TissueSnapshot tissue_out;
@@ -144,7 +145,7 @@ TEST_F(SaveFlow, TheLogLineHoldsTheLinesThatWereCalculated) {
   page.si_hours = "2";
   page.si_minutes = "0";
   CalcOutcome outcome;
-  ASSERT_FALSE(run_calc({state, calculator, plan, settings, rate_lines, page, tissue_in, outcome}));
+  ASSERT_FALSE(run_calc({state, calculator, plan, settings, model, rate_lines, page, tissue_in, outcome}));
   tissue_out = outcome.schedule.carried_out;
   page.level_lines = {"130, 25, 32"};
   page.deco_lines = {"100"};

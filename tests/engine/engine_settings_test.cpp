@@ -167,7 +167,7 @@ TEST(ApplySettings, OutOfRangeChoicesAreAFaultTheCalculationReports) {
     DecoModel e;
     e.settings = engine_settings(s);
     EXPECT_STREQ(e.settings.fault, c.fault);
-    const CalcOutcome outcome = calculate(DivePlan{}, s, TissueSnapshot{});
+    const CalcOutcome outcome = calculate(DivePlan{}, s, ModelChoice{}, TissueSnapshot{});
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->text, c.fault);
   }
@@ -177,8 +177,8 @@ TEST(ApplySettings, OutOfRangeChoicesAreAFaultTheCalculationReports) {
   PlannerSettings bad;
   bad.conservatism = 9;
   const DivePlan dive = testing::one_level_dive({0.21, 0.0, 0.79}, 60.0, 20.0);
-  EXPECT_FALSE(calculator.calculate(dive, bad, TissueSnapshot{}).ok());
-  const CalcOutcome after = calculator.calculate(dive, PlannerSettings{}, TissueSnapshot{});
+  EXPECT_FALSE(calculator.calculate(dive, bad, ModelChoice{}, TissueSnapshot{}).ok());
+  const CalcOutcome after = calculator.calculate(dive, PlannerSettings{}, ModelChoice{}, TissueSnapshot{});
   EXPECT_TRUE(after.ok()) << after.failure->text;
 }
 

@@ -51,13 +51,13 @@ TEST_P(NoAllocation, CalculateAllocatesNothing) {
   auto outcome = std::make_unique<CalcOutcome>();
   int progress_calls = 0;
   const ProgressCallback progress = [&progress_calls](int, int) { ++progress_calls; };
-  calculator->calculate(*other.plan, lines.settings, lines.carried_in, *outcome, progress);
+  calculator->calculate(*other.plan, lines.settings, lines.model, lines.carried_in, *outcome, progress);
   ASSERT_TRUE(outcome->ok());
 
   const long before = allocations.load();
-  calculator->calculate(*assembled.plan, lines.settings, lines.carried_in, *outcome, progress);
+  calculator->calculate(*assembled.plan, lines.settings, lines.model, lines.carried_in, *outcome, progress);
   ASSERT_TRUE(outcome->ok());
-  calculator->calculate(*assembled.plan, lines.settings, lines.carried_in, *outcome, progress);
+  calculator->calculate(*assembled.plan, lines.settings, lines.model, lines.carried_in, *outcome, progress);
   ASSERT_TRUE(outcome->ok());
   EXPECT_EQ(allocations.load() - before, 0);
   EXPECT_GT(outcome->schedule.rows.size(), 3u);

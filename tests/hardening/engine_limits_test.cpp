@@ -24,8 +24,9 @@ struct Extreme {
 
 void PrintTo(const Extreme& plan, std::ostream* out) { *out << plan.name; }
 
-testing::CalculatedPlan calculate(const Extreme& plan) {
+testing::CalculatedPlan calculate(const Extreme& plan, const ModelChoice& model = {}) {
   testing::PlanLines lines = testing::open_circuit_lines(plan.levels);
+  lines.model = model;
   lines.settings.stop_step = plan.stop_step;
   lines.settings.last_stop_oc = plan.stop_step;
   if (!plan.ascent_lines.empty()) lines.rate_lines.ascent_lines = plan.ascent_lines;
@@ -38,11 +39,29 @@ const std::string kTiny = "0." + std::string(299, '0') + "1";  // 1e-300
 
 class EngineLimits : public ::testing::TestWithParam<Extreme> {};
 
+const ModelChoice kZhl16c{ModelFamily::zhl16c, {30, 70}};
+
 TEST_P(EngineLimits, EndsWithItsMessage) {
   const testing::CalculatedPlan outcome = calculate(GetParam());
   ASSERT_FALSE(outcome.assembled.refused) << outcome.message();
   EXPECT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.message(), GetParam().message);
+}
+
+// ZH-L16C meets the same limits: those of the plan before anything is
+// worked out, those of the stops (too many, too long) in its own stops.
+TEST_P(EngineLimits, Zhl16cEndsWithAMessageToo) {
+  const testing::CalculatedPlan outcome = calculate(GetParam(), kZhl16c);
+  ASSERT_FALSE(outcome.assembled.refused) << outcome.message();
+  EXPECT_FALSE(outcome.ok());
+  const std::string message = outcome.message();
+  const bool checked_before = message == kTooDeepMessage || message == kRateTooHighMessage;
+  if (GetParam().message == std::string(kTooDeepMessage) || GetParam().message == std::string(kRateTooHighMessage)) {
+    EXPECT_EQ(message, GetParam().message);
+  } else {
+    EXPECT_FALSE(checked_before) << message;
+    EXPECT_FALSE(message.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +98,9 @@ TEST(EngineLimitsEdge, LimitsThemselvesAreCalculated) {
   const testing::CalculatedPlan long_levels =
       calculate({"LongLevels", std::vector<std::string>(19, "30, 5000, 21"), {}, {}, 10.0, ""});
   EXPECT_TRUE(long_levels.ok()) << long_levels.message();
+  EXPECT_TRUE(calculate({"Rate1000", {"150, 20, 18/35"}, {"500-0, 1000"}, {"0-500, 1000"}, 10.0, ""}, kZhl16c).ok());
+  EXPECT_TRUE(
+      calculate({"LongLevels", std::vector<std::string>(19, "30, 5000, 21"), {}, {}, 10.0, ""}, kZhl16c).ok());
 }
 
 }  // namespace

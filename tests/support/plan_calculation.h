@@ -19,6 +19,7 @@ struct PlanLines {
   PlannerSettings settings;
   RateLines rate_lines;
   TissueSnapshot carried_in{};
+  ModelChoice model{};  // the bubble model of the settings unless changed
 };
 
 inline PlanLines open_circuit_lines(std::vector<std::string> levels,
@@ -26,6 +27,20 @@ inline PlanLines open_circuit_lines(std::vector<std::string> levels,
   PlanLines lines;
   lines.page.level_lines = std::move(levels);
   lines.page.deco_lines = std::move(decos);
+  return lines;
+}
+
+// Metres of sea water, 3 m stops, last stop 3 m, oxygen from 6 m, 9 m/min
+// up and 18 m/min down (brennic-cli's metric_options in tests/cli).
+inline PlanLines metric_lines(std::vector<std::string> levels, std::vector<std::string> decos = {}) {
+  PlanLines lines = open_circuit_lines(std::move(levels), std::move(decos));
+  lines.settings.depth_unit = 1;
+  lines.settings.metric = 1;
+  lines.settings.stop_step = 3;
+  lines.settings.last_stop_oc = 3;
+  lines.settings.last_stop_ccr = 3;
+  lines.settings.max_depth_o2 = 6;
+  lines.rate_lines = {{"150-0, 9"}, {"0-150, 18"}};
   return lines;
 }
 
@@ -74,7 +89,8 @@ inline CalculatedPlan calculate_lines(const PlanLines& lines, Calculator* calcul
   if (calculated.assembled.refused) return calculated;
   Calculator own;
   (calculator != nullptr ? *calculator : own)
-      .calculate(*calculated.assembled.plan, lines.settings, lines.carried_in, calculated.outcome,
+      .calculate(*calculated.assembled.plan, lines.settings, lines.model, lines.carried_in,
+                 calculated.outcome,
                  progress);
   return calculated;
 }

@@ -20,6 +20,7 @@
 #include "settings/settings_store.h"
 #include "settings/warning_limits_store.h"
 #include "support/read_only_folder.h"
+#include "settings/model_choice_store.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
 #include "ui/main_window.h"
@@ -89,6 +90,28 @@ TEST_F(MainWindowTest, StartUpLoadsTheStoredSettingsAndLinesWithoutANotice) {
   EXPECT_EQ(page()->status_label()->text(), "VPM-B/E +4");
   EXPECT_EQ(texts_of(page()->levels()->list()), (std::vector<std::string>{"150, 20, 18/35", "60, 10, 18/35"}));
   EXPECT_EQ(texts_of(page()->deco_gases()->list()), std::vector<std::string>{"50"});
+}
+
+// The chosen model is the label on the page, what Calc calculates with,
+// and what the settings dialog shows.
+TEST_F(MainWindowTest, AStoredZhl16cChoiceLabelsThePageAndCalculates) {
+  store_previous_run({"150, 20, 18/35"}, {"50", "100"});
+  save_model_choice(ModelChoice{ModelFamily::zhl16c, {20, 60}});
+  start();
+  EXPECT_EQ(page()->status_label()->text(), "ZH-L16C GF 20/60");
+  modals.then([](QDialog&) { return QDialog::Accepted; });
+  command("Calc");
+  ASSERT_TRUE(window->outcome().ok());
+  DivePlan plan;
+  PlanFailure failure;
+  ASSERT_TRUE(build_plan(plan, window->page()->page(), window->settings(), window->rate_lines(), failure));
+  const CalcOutcome expected =
+      calculate(plan, window->settings(), ModelChoice{ModelFamily::zhl16c, {20, 60}}, TissueSnapshot{});
+  ASSERT_EQ(window->outcome().schedule.rows.size(), expected.schedule.rows.size());
+  EXPECT_EQ(window->outcome().schedule.rows.back().run_time, expected.schedule.rows.back().run_time);
+  const CalcOutcome bubble = calculate(plan, window->settings(), ModelChoice{}, TissueSnapshot{});
+  EXPECT_GT(window->outcome().schedule.rows.back().run_time, bubble.schedule.rows.back().run_time)
+      << "GF 20/60 asks for more than VPM-B +2 here";
 }
 
 // The command bar keeps its commands, texts and order in the tool bar; the

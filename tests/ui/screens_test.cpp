@@ -147,6 +147,10 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
     for (int tab = 0; tab < 9; ++tab) {
       settings.tabs()->setCurrentIndex(tab);
       picture(settings, names[tab]);
+      if (tab == 0) {
+        settings.findChild<QRadioButton*>(QStringLiteral("zhl16c_gf"))->click();
+        picture(settings, "settings_conserv_zhl16c");
+      }
       if (tab == 2) {
         auto* rates = dynamic_cast<RatesPage*>(settings.page());
         picture_next("ascent_rate_dialog");
@@ -170,7 +174,7 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   settle();
   picture(*window, "main_window_refused");
 
-  EXPECT_EQ(pictures.size(), 20u);
+  EXPECT_EQ(pictures.size(), 21u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/frame_notices.h"
+#include "settings/model_choice_store.h"
 #include "settings/settings_store.h"
 #include "plan/unit_change.h"
 #include "ui/main_window.h"
@@ -35,7 +36,7 @@ enum Tab { kConserv, kDecoStops, kAscDec, kExtend, kAccel, kAltitude, kUnits, kR
 class SettingsDialogTest : public testing::UiTest {
  protected:
   void open() {
-    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, limits, notice_shown, pending, modals);
+    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, limits, model, notice_shown, pending, modals);
   }
   void go_to(Tab tab) {
     dialog->tabs()->setCurrentIndex(tab);
@@ -65,6 +66,7 @@ class SettingsDialogTest : public testing::UiTest {
   PlannerSettings settings;
   RateLines rate_lines;
   WarningLimits limits;
+  ModelChoice model;
   bool notice_shown = false;
   int pending = 0;
   std::unique_ptr<SettingsDialog> dialog;
@@ -130,6 +132,58 @@ TEST_F(SettingsDialogTest, CancelEscAndClosingTheWindowKeepNothing) {
     RateLines lines;
     EXPECT_FALSE(load_settings(untouched, lines)) << "nothing written";
   }
+}
+
+// ZH-L16C GF beside the bubble models: the block keeps its model field, the
+// choice and the gradient factors go to keys of their own on OK.
+TEST_F(SettingsDialogTest, Zhl16cWithItsGradientFactorsIsChosenOnTheConservTab) {
+  open();
+  EXPECT_FALSE(control<QRadioButton>("zhl16c_gf")->isChecked());
+  EXPECT_EQ(control<QRadioButton>("zhl16c_gf")->text(), "ZH-L16C GF");
+  EXPECT_EQ(text_of("gf_low"), "30");
+  EXPECT_EQ(text_of("gf_high"), "70");
+  EXPECT_FALSE(control("gf_low")->isEnabled()) << "factors belong to ZH-L16C";
+  EXPECT_TRUE(control("conservatism")->isEnabled());
+  control<QRadioButton>("zhl16c_gf")->click();
+  EXPECT_TRUE(control("gf_low")->isEnabled());
+  EXPECT_TRUE(control("gf_high")->isEnabled());
+  EXPECT_FALSE(control("conservatism")->isEnabled()) << "conservatism belongs to the bubble models";
+  EXPECT_EQ(dialog->edited_model().family, ModelFamily::zhl16c);
+  EXPECT_EQ(edited().model, 1) << "the block keeps its bubble model";
+  type_into(control("gf_low"), "45");
+  type_into(control("gf_high"), "85");
+  dialog->accept();
+  EXPECT_EQ(model, (ModelChoice{ModelFamily::zhl16c, {45, 85}}));
+  EXPECT_EQ(load_model_choice(), model);
+  EXPECT_EQ(stored().model, 1);
+
+  open();
+  EXPECT_TRUE(control<QRadioButton>("zhl16c_gf")->isChecked());
+  EXPECT_EQ(text_of("gf_low"), "45");
+  control<QRadioButton>("vpm_b_e")->click();
+  dialog->accept();
+  EXPECT_EQ(model.family, ModelFamily::vpm);
+  EXPECT_EQ(settings.model, 2);
+  EXPECT_EQ(load_model_choice().family, ModelFamily::vpm);
+}
+
+TEST_F(SettingsDialogTest, GfLowAboveGfHighIsNotKept) {
+  open();
+  control<QRadioButton>("zhl16c_gf")->click();
+  type_into(control("gf_low"), "80");
+  type_into(control("gf_high"), "40");
+  dialog->accept();
+  EXPECT_NE(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(dialog->problem_label()->text(), "GF low must not be above GF high.");
+  go_to(kRmv);
+  EXPECT_EQ(dialog->tabs()->currentIndex(), kConserv) << "the diver stays on the tab";
+  type_into(control("gf_low"), "101");
+  dialog->accept();
+  EXPECT_EQ(dialog->problem_label()->text(), "GF low must be between 1 and 100%.");
+  type_into(control("gf_low"), "35");
+  dialog->accept();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(model.gf, (GradientFactors{35, 40}));
 }
 
 TEST_F(SettingsDialogTest, SettingsThatCannotBeStoredAreReported) {

@@ -1,22 +1,9 @@
 #include <algorithm>
-#include <cstring>
 
 #include "engine/model/deco_model.h"
+#include "engine/model/lanes.h"
 
 namespace brennic {
-
-namespace {
-
-// Two compartments at a time: the same operations in the same order, lane by lane.
-using Lanes = double __attribute__((vector_size(16)));
-
-Lanes lanes_at(const CompartmentArray& values, int i) {
-  Lanes pair;
-  std::memcpy(&pair, &values[static_cast<std::size_t>(i)], sizeof pair);
-  return pair;
-}
-
-}  // namespace
 
 CompartmentArray DecoModel::compartment_ceilings(const CompartmentArray& he,
                                                  const CompartmentArray& n2,
@@ -38,7 +25,7 @@ CompartmentArray DecoModel::compartment_ceilings(const CompartmentArray& he,
     const Lanes tolerated = total > 0 ? loaded : empty;
     const Lanes ceiling = (tolerated < 0.0 ? Lanes{0.0, 0.0} : tolerated) -
                           state.barometric_pressure - state.altitude_offset;
-    std::memcpy(&ceilings[static_cast<std::size_t>(i)], &ceiling, sizeof ceiling);
+    store_lanes(ceilings, i, ceiling);
   }
   return ceilings;
 }

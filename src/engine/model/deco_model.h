@@ -62,6 +62,19 @@ class DecoModel {
   // Stays at the stop until the ceiling clears the next one; `ceiling` is
   // the last ceiling worked out there, at the stop's end.
   bool make_stop(double stop_depth, double step, double& ceiling);
+  // Minutes a gas switch at this stop (the mix differs from the last
+  // stop's) keeps the diver there with extended switch stops; 0 otherwise.
+  double gas_switch_extra(double stop_depth) const;
+  // The parts of a stop every model shares. A stop that is not needed
+  // lasts no time but counts as a constant-depth segment.
+  void skip_stop();
+  // The first increment: the stop ends on the next multiple of the minimum
+  // stop time more than 0.01 minute away; returns that run time.
+  double begin_stop(double min_stop);
+  // False, with the message, when the stop has run beyond the engine's limits.
+  bool stop_may_go_on(double stop_depth, double stop_time, double ceiling);
+  // The stop's whole time, and whether it counts as a long stop.
+  void end_stop(double stop_time, double previous_segment);
   double compute_ceiling() const;
   double compute_ceiling_from(int first_compartment) const;
   void update_max_gradient(double depth);

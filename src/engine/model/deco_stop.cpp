@@ -23,39 +23,26 @@ bool DecoModel::make_stop(double stop_depth, double step, double& ceiling) {
                                      state.switch_stop_extended == 1 &&
                                      pass.current_mix == state.stop_mix;
   if (arrived_on_the_minute || switch_already_served) {
-    pass.segment_time = 0;
-    pass.constant_depth_flag = 1;
-    pass.segment_number += 1;
+    skip_stop();
     return true;
   }
 
   state.switch_stop_extended = 0;
   const double prev = state.previous_stop_done == 1 ? pass.segment_time : 0.0;
 
-  // The stop ends on a multiple of the minimum stop time and lasts more than 0.01 minute.
-  double v = std::trunc(pass.run_time / min_stop) * min_stop + min_stop;
-  if (std::fabs(v - pass.run_time) < 0.01) v = min_stop + v;
-  pass.segment_time = v - pass.run_time;
-  pass.constant_depth_flag = 1;
+  const double v = begin_stop(min_stop);
   double stop_time = pass.segment_time;
-  pass.segment_number += 1;
-  pass.run_time = v;
 
   const double p_stop = (state.altitude_offset + state.barometric_pressure) + stop_depth;
   if (next == 0) next = -state.altitude_offset;
 
-  double extra = 0.0;
+  const double extra = gas_switch_extra(stop_depth);
   double target = 0.0;
   bool adding = false;
-  if (state.stop_mix != pass.current_mix && settings.extend_switch_stops) {
-    extra = stop_depth > (settings.metric ? 30.0 : 100.0) ? settings.switch_stop_deep
-                                                          : settings.switch_stop_shallow;
-    if (stop_depth < (settings.metric ? 7.0 : 21.0)) extra = 0.0;
-    if (extra != 0.0) {
-      adding = settings.add_switch_time;
-      target = adding ? 0.0 : (extra + v) - min_stop;
-      state.switch_stop_extended = 1;
-    }
+  if (extra != 0.0) {
+    adding = settings.add_switch_time;
+    target = adding ? 0.0 : (extra + v) - min_stop;
+    state.switch_stop_extended = 1;
   }
 
   const InspiredGas gas = inspired_pressures(pass.current_mix, p_stop, -1.0);
@@ -65,21 +52,54 @@ bool DecoModel::make_stop(double stop_depth, double step, double& ceiling) {
     const bool cleared = ceiling < (state.accel_allowance + next);
     if (cleared && adding && target == 0) target = pass.run_time + extra;
     if (cleared && target - pass.run_time <= 0.01) break;
-    if (std::isnan(ceiling)) return fail(kNotANumberMessage);
-    if (!(stop_time <= kMaxStopMinutes)) {
-      return fail("The stop at " + depth_text(stop_depth) +
-                  " does not clear within 3000 minutes - check the deco gases, the last stop "
-                  "depth and the stop size.");
-    }
-    if (!(pass.run_time <= kMaxRunMinutes)) return fail(kTooLongMessage);
+    if (!stop_may_go_on(stop_depth, stop_time, ceiling)) return false;
     pass.segment_time = min_stop;
     stop_time = stop_time + min_stop;
     pass.run_time = pass.run_time + min_stop;
   }
-  pass.segment_time = stop_time;
-  if (state.long_stop_seen == 0 && stop_time + prev > 1.99) state.long_stop_seen = 1;
-  state.previous_stop_done = 1;
+  end_stop(stop_time, prev);
   return true;
+}
+
+double DecoModel::gas_switch_extra(double stop_depth) const {
+  if (state.stop_mix == state.pass.current_mix || !settings.extend_switch_stops) return 0.0;
+  return settings.switch_stop_extra(stop_depth);
+}
+
+void DecoModel::skip_stop() {
+  PassState& pass = state.pass;
+  pass.segment_time = 0;
+  pass.constant_depth_flag = 1;
+  pass.segment_number += 1;
+}
+
+double DecoModel::begin_stop(double min_stop) {
+  PassState& pass = state.pass;
+  // The stop ends on a multiple of the minimum stop time and lasts more than 0.01 minute.
+  double v = std::trunc(pass.run_time / min_stop) * min_stop + min_stop;
+  if (std::fabs(v - pass.run_time) < 0.01) v = min_stop + v;
+  pass.segment_time = v - pass.run_time;
+  pass.constant_depth_flag = 1;
+  pass.segment_number += 1;
+  pass.run_time = v;
+  return v;
+}
+
+bool DecoModel::stop_may_go_on(double stop_depth, double stop_time, double ceiling) {
+  if (std::isnan(ceiling)) return fail(kNotANumberMessage);
+  if (!(stop_time <= kMaxStopMinutes)) {
+    return fail("The stop at " + depth_text(stop_depth) +
+                " does not clear within 3000 minutes - check the deco gases, the last stop "
+                "depth and the stop size.");
+  }
+  if (!(state.pass.run_time <= kMaxRunMinutes)) return fail(kTooLongMessage);
+  return true;
+}
+
+void DecoModel::end_stop(double stop_time, double previous_segment) {
+  state.pass.segment_time = stop_time;
+  if (state.long_stop_seen == 0 && stop_time + previous_segment > 1.99) state.long_stop_seen = 1;
+  state.previous_stop_done = 1;
 }
 
 }  // namespace brennic

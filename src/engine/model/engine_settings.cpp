@@ -4,6 +4,12 @@
 
 namespace brennic {
 
+double EngineSettings::switch_stop_extra(double stop_depth) const {
+  double extra = stop_depth > (metric ? 30.0 : 100.0) ? switch_stop_deep : switch_stop_shallow;
+  if (stop_depth < (metric ? 7.0 : 21.0)) extra = 0.0;
+  return extra;
+}
+
 void EngineSettings::set_extend_switch_stops(bool on) {
   extend_switch_stops = on;
   if (!on) {

@@ -33,6 +33,11 @@ struct EngineSettings {
   // fails with this text before it starts.
   const char* fault = nullptr;
 
+  // Minutes of extra (or least) stop time at a gas switch at `stop_depth`
+  // with extended switch stops: the deep time below 30 m (100 ft), none
+  // shallower than 7 m (21 ft), the shallow time between.
+  double switch_stop_extra(double stop_depth) const;
+
   // The switch-stop options keep their order: the three options are on only
   // while extended switch stops are.
   void set_extend_switch_stops(bool on);

@@ -2,9 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/engine_limits.h"
 #include "engine/model/schedule_driver.h"
-#include "engine/model/stop_depth.h"
 #include "plan/number_ops.h"
 
 namespace brennic {
@@ -28,76 +26,19 @@ void ScheduleDriver::switch_to_leg_at(double depth) {
   if (in_force != 0) take_leg(in_force);
 }
 
-ScheduleDriver::FinalAscent ScheduleDriver::prepare_final_ascent() {
+double ScheduleDriver::all_mix_switch_depth() const {
   const PlanTables& tables = m_.tables;
   const int n = tables.ascent_leg_count;
-  const AscentLeg& leg1 = tables.ascent_legs[1];
-  PassState& pass = state_.pass;
-  WalkState& walk = pass.walk;
-  FinalAscentState& ascent = state_.final_ascent;
-  pass.current_mix = leg1.mix;
-  m_.select_breathing(leg1.setpoint);
-  ascent.start = {pass.p_he, pass.p_n2, pass.run_time, pass.segment_number};
-
-  if (state_.repetition.first_pass && leg1.depth > state_.deco_zone_start) {
-    m_.regenerate_nuclei(pass.run_time);
-    m_.compute_initial_gradients();
-    const DecoZone zone = m_.find_deco_zone_start(leg1.depth, leg1.rate);
-    state_.deco_zone_start = zone.depth;
-    state_.zone_compartment = zone.first_compartment;
-  }
-  ascent.deco_needed = leg1.depth > state_.deco_zone_start;
-
-  state_.all_mix_switch_depth = 0;
-  if (m_.settings.all_mix_changes && n >= 2) {
-    for (int i = 2; i <= n; ++i) {
-      if (tables.ascent_legs[static_cast<std::size_t>(i)].mix != pass.current_mix) {
-        state_.all_mix_switch_depth = tables.ascent_legs[static_cast<std::size_t>(i)].depth;
-        break;
-      }
+  if (!m_.settings.all_mix_changes || n < 2) return 0;
+  for (int i = 2; i <= n; ++i) {
+    if (tables.ascent_legs[static_cast<std::size_t>(i)].mix != tables.ascent_legs[1].mix) {
+      return tables.ascent_legs[static_cast<std::size_t>(i)].depth;
     }
   }
-  state_.long_stop_seen = m_.settings.deep_min_stop_time == 0.0;
-  state_.previous_stop_done = 0;
-  walk.stops_made = false;
-
-  double ceiling;
-  if (m_.settings.vpm_b && ascent.deco_needed) {
-    ceiling = m_.compute_ceiling_from(state_.zone_compartment);
-    walk.boyle_first_stop = ceiling;
-  } else {
-    ceiling = m_.compute_ceiling();
-  }
-  record_ceiling_at_level_end(ceiling);
-  if (ascent.deco_needed) walk.deco_start_time = pass.run_time;
-  if (m_.vpm_be_applies()) m_.vpm_be_first_stop_factor(walk.boyle_first_stop);
-
-  double step = leg1.stop_step;
-  for (int i = 2; i <= n; ++i) {
-    const AscentLeg& leg = tables.ascent_legs[static_cast<std::size_t>(i)];
-    if (leg.depth < ceiling) break;
-    step = leg.stop_step;
-  }
-  double& first_stop = ascent.first_stop;
-  first_stop = ceiling < 0 ? 0.0 : round_up_to_step(ceiling, step);
-  if (walk.last_travel_was_ascent && first_stop >= walk.ascent_end_depth) {
-    first_stop = walk.ascent_end_depth;
-  }
-  for (int i = n; i >= 1; --i) {
-    take_leg(i);
-    if (tables.ascent_legs[static_cast<std::size_t>(i)].depth >= first_stop) break;
-  }
-  if (first_stop > leg1.depth) return m_.fail(kStepTooLargeMessage), FinalAscent::failed;
-  if (!m_.project_ascent(leg1.depth, ascent.rate, step, first_stop)) return FinalAscent::failed;
-  if (first_stop > leg1.depth) return m_.fail(kStepTooLargeMessage), FinalAscent::failed;
-  if (first_stop <= state_.all_mix_switch_depth) first_stop = state_.all_mix_switch_depth;
-
-  if (first_stop == 0) return FinalAscent::without_stops;
-  if (!walk.profile_has_ascent || m_.settings.vpm_b) return FinalAscent::trial;
-  return FinalAscent::final_pass;
+  return 0;
 }
 
-bool ScheduleDriver::trial_ascent() {
+void ScheduleDriver::ascend_to_first_stop() {
   const PlanTables& tables = m_.tables;
   const FinalAscentState& ascent = state_.final_ascent;
   const int n = tables.ascent_leg_count;
@@ -115,42 +56,6 @@ bool ScheduleDriver::trial_ascent() {
     take_leg(++r);
   }
   if (depth > ascent.first_stop) m_.load_travel_segment(depth, ascent.first_stop, ascent.rate);
-
-  state_.switch_stop_extended = 0;
-  double stop = ascent.first_stop;
-  for (;;) {
-    state_.stop_mix = state_.pass.current_mix;
-    switch_to_leg_at(stop);
-    if (m_.settings.vpm_b) m_.boyle_compensation(state_.pass.walk.boyle_first_stop, stop, ascent.step);
-    state_.pass.min_stop_now = m_.min_stop_at(stop);
-    double ceiling = 0.0;
-    if (!m_.make_stop(stop, ascent.step, ceiling)) return false;
-    const double next = stop - ascent.step;
-    if (next <= 0) return true;
-    m_.load_travel_segment(stop, next, ascent.rate);
-    progress_call();
-    stop = next;
-  }
-}
-
-bool ScheduleDriver::settled() {
-  RepetitionState& repetition = state_.repetition;
-  const double deco_time = state_.pass.run_time - state_.pass.walk.deco_start_time;
-  m_.surface_phase_volume_times();
-  CompartmentArray totals;
-  for (int i = 0; i < kCompartments; ++i) totals[i] = state_.phase_volume_time[i] + deco_time;
-  bool settled = false;
-  for (int i = 0; i < 12 && !settled; ++i) {
-    settled = std::fabs(totals[i] - repetition.previous_totals[i]) < 1.00001;
-  }
-  if (deco_time - 0.001 > repetition.previous_deco_time) settled = true;
-  repetition.previous_deco_time = deco_time;
-  if (settled) return true;
-
-  if (!m_.relax_gradients(deco_time)) return false;
-  repetition.previous_totals = totals;
-  repetition.first_pass = false;
-  return false;
 }
 
 // Back to where the final ascent starts: its tensions and clock.
@@ -163,14 +68,11 @@ void ScheduleDriver::restart_final_ascent() {
   pass.segment_number = start.segment_number;
 }
 
-bool ScheduleDriver::final_pass() {
+bool ScheduleDriver::write_final_ascent() {
   PassState& pass = state_.pass;
   WalkState& walk = pass.walk;
   const FinalAscentState& ascent = state_.final_ascent;
   const PlanTables& tables = m_.tables;
-  if (m_.vpm_be_applies()) m_.vpm_be_time_factor_update(pass.run_time - walk.deco_start_time);
-  restart_final_ascent();
-
   const int n = tables.ascent_leg_count;
   take_leg(1);
   state_.switch_stop_extended = 0;
@@ -217,17 +119,14 @@ bool ScheduleDriver::final_pass() {
   }
 }
 
-// One stop of the final pass, written as a row unless it lasted no time.
+// One stop of the final ascent, written as a row unless it lasted no time.
 bool ScheduleDriver::final_stop(double depth) {
   PassState& pass = state_.pass;
   state_.stop_mix = pass.current_mix;
   switch_to_leg_at(depth);
-  m_.set_accel_allowance(depth);
   const double step = state_.final_ascent.step;  // of the leg in force at the stop
-  if (m_.settings.vpm_b) m_.boyle_compensation(pass.walk.boyle_first_stop, depth, step);
-  pass.min_stop_now = m_.min_stop_at(depth);
   double ceiling = 0.0;
-  if (!m_.make_stop(depth, step, ceiling)) return false;
+  if (!hold_final_stop(depth, step, ceiling)) return false;
   const double shown = shown_stop_time();
   const BreathedGas gas = m_.loop_mix_at_depth(pass.current_mix, depth);
   exposure(depth, depth, pass.segment_time, gas);

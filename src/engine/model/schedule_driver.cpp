@@ -38,34 +38,6 @@ bool ScheduleDriver::run(const TissueSnapshot& carried_in) {
   return ok;
 }
 
-// Passes over the dive until the critical-volume repetition settles, then
-// the final pass (or the ascent without stops) and completion.
-bool ScheduleDriver::passes() {
-  for (int pass = 0; pass < kMaxCriticalVolumePasses; ++pass) {
-    if (state_.walk_end) {
-      state_.pass = *state_.walk_end;
-    } else {
-      start_pass();
-      if (!profile_walk()) return false;
-      if (!state_.pass.walk.profile_has_ascent) state_.walk_end = state_.pass;
-    }
-    switch (prepare_final_ascent()) {
-      case FinalAscent::failed:
-        return false;
-      case FinalAscent::without_stops:
-        ascent_without_stops();
-        return complete();
-      case FinalAscent::final_pass:
-        return final_pass() && complete();
-      case FinalAscent::trial:
-        if (!trial_ascent()) return false;
-        if (settled()) return final_pass() && complete();
-        break;
-    }
-  }
-  return m_.fail("The critical volume calculation did not settle - check the plan and settings.");
-}
-
 bool ScheduleDriver::prepare(const TissueSnapshot& carried_in) {
   m_.fix_constants();
   if (m_.settings.fault != nullptr) return m_.fail(m_.settings.fault);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model_comparison.h"
+#include "settings_block/model_choice.h"
+
+namespace brennic {
+
+// --model, --gf and --compare as given.
+struct ModelOptions {
+  std::string model;                 // "vpm", "vpm-b", "vpm-b/e", "zhl16c"; empty: as stored
+  std::string gf;                    // "LOW/HIGH"; empty: as stored
+  std::vector<std::string> compare;  // none, or two model texts
+};
+
+// Applies --model (the settings block's model field for a bubble model) and
+// --gf. Empty on success, else the usage error.
+std::string apply_model_options(const ModelOptions& options, PlannerSettings& settings, ModelChoice& model);
+
+// A model of --compare: a model name with, for a bubble model, an optional
+// conservatism ("vpm-b+3"), for ZH-L16C optional gradient factors
+// ("zhl16c:50/80"); what it leaves open comes from `base`. Empty on
+// success, else the usage error.
+std::string read_compared_model(std::string_view text, const ModelSetup& base, ModelSetup& side);
+
+}  // namespace brennic

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_runner.h"
+#include "results/row_texts.h"
+#include "support/plan_calculation.h"
+#include "support/temp_home.h"
+
+namespace brennic::testing {
+namespace {
+
+const std::vector<std::string> kTrimix{"--level", "60, 25, 18/45", "--deco", "50", "--deco", "100"};
+
+CliOutput run(std::vector<std::string> args) { return run_cli_with(joined(joined({"--defaults"}, metric_options()), args)); }
+
+// The same plan calculated in-process, for the rows the command line must print.
+std::vector<std::string> engine_rows(const ModelChoice& model) {
+  PlanLines lines = metric_lines({"60, 25, 18/45"}, {"50", "100"});
+  lines.model = model;
+  const CalculatedPlan plan = calculate_lines(lines);
+  EXPECT_TRUE(plan.ok()) << plan.message();
+  std::vector<std::string> rows;
+  for (const ScheduleRow& row : plan.schedule().rows) {
+    const RowTexts t = row_texts(row);
+    rows.push_back(t.label + " " + t.depth_text + " " + t.time_text + " " + t.run_text + " " + t.mix_text + " " +
+                   t.ppo2_text + " " + t.end_text);
+  }
+  return rows;
+}
+
+TEST(CliModel, ModelAndGradientFactorsChooseTheCalculation) {
+  const CliOutput zhl = run(joined({"--json", "--model", "zhl16c", "--gf", "40/85"}, kTrimix));
+  ASSERT_EQ(zhl.status, kExitSchedule) << zhl.err;
+  EXPECT_EQ(row_texts(zhl.json()), engine_rows(ModelChoice{ModelFamily::zhl16c, {40, 85}}));
+  const CliOutput defaults = run(joined({"--json", "--model", "zhl16c"}, kTrimix));
+  EXPECT_EQ(row_texts(defaults.json()), engine_rows(ModelChoice{ModelFamily::zhl16c, {30, 70}}));
+  EXPECT_NE(row_texts(defaults.json()), row_texts(zhl.json()));
+}
+
+TEST(CliModel, BubbleModelsAreTheSettingsModelField) {
+  const std::pair<const char*, const char*> names[] = {{"vpm", "model=0"}, {"vpm-b", "model=1"}, {"vpm-b/e", "model=2"}};
+  for (const auto& [name, field] : names) {
+    const CliOutput by_name = run(joined({"--json", "--model", name}, kTrimix));
+    const CliOutput by_field = run(joined({"--json", "--set", field}, kTrimix));
+    ASSERT_EQ(by_name.status, kExitSchedule) << by_name.err;
+    EXPECT_EQ(by_name.out, by_field.out) << name;
+  }
+  EXPECT_EQ(row_texts(run(joined({"--json", "--model", "vpm-b"}, kTrimix)).json()), engine_rows(ModelChoice{}));
+}
+
+TEST(CliModel, ModelsAndFactorsThatCannotBeReadAreUsageErrors) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--model", "zhl16b"}, "brennic-cli: --model expects vpm, vpm-b, vpm-b/e or zhl16c, got \"zhl16b\""},
+      {{"--model", "zhl16c", "--gf", "80/30"}, "brennic-cli: --gf 80/30: GF low must not be above GF high."},
+      {{"--gf", "30-70"}, "brennic-cli: --gf 30-70: gradient factors are written LOW/HIGH in whole percent, e.g. 30/70"},
+      {{"--compare", "vpm-b+9", "zhl16c"}, "brennic-cli: --compare \"vpm-b+9\": conservatism \"+9\" must be +0 to +5"},
+      {{"--compare", "vpm-b", "zhl16c:30"},
+       "brennic-cli: --compare \"zhl16c:30\": gradient factors are written LOW/HIGH in whole percent, e.g. 30/70"},
+      {{"--compare", "vpm-b:30/70", "zhl16c"},
+       "brennic-cli: --compare \"vpm-b:30/70\": a model is vpm, vpm-b or vpm-b/e with an optional conservatism "
+       "+0..+5 (vpm-b+2), or zhl16c with optional gradient factors (zhl16c:30/70)"},
+      {{"--compare", "zhl16c+2", "vpm"},
+       "brennic-cli: --compare \"zhl16c+2\": a model is vpm, vpm-b or vpm-b/e with an optional conservatism "
+       "+0..+5 (vpm-b+2), or zhl16c with optional gradient factors (zhl16c:30/70)"},
+  };
+  for (const auto& [args, message] : cases) {
+    const CliOutput out = run(joined(args, kTrimix));
+    EXPECT_EQ(out.status, kExitUsage) << args[0];
+    EXPECT_EQ(out.err, message + "\nRun with --help for the options.\n");
+    EXPECT_EQ(out.out, "");
+  }
+  EXPECT_EQ(run(joined({"--compare", "vpm-b"}, kTrimix)).status, kExitUsage) << "two models";
+  const CliOutput with_save = run_cli_with(joined({"--compare", "vpm-b", "zhl16c", "--save"}, kTrimix));
+  EXPECT_EQ(with_save.status, kExitUsage);
+  EXPECT_EQ(with_save.err,
+            "brennic-cli: --compare calculates two dives: it cannot be used with --save, --log or --tissue-out\n"
+            "Run with --help for the options.\n");
+}
+
+TEST(CliCompare, BothSchedulesWithRunTimesAndFirstStopsSideBySide) {
+  const CliOutput compared = run(joined({"--compare", "vpm-b+2", "zhl16c:30/70"}, kTrimix));
+  ASSERT_EQ(compared.status, kExitSchedule) << compared.err;
+  const CliOutput vpm = run(joined({"--set", "conservatism=2"}, kTrimix));
+  const CliOutput zhl = run(joined({"--model", "zhl16c"}, kTrimix));
+  // Each model's run time and first stop as its own table shows them.
+  const auto surfacing = [](const CliOutput& alone) {
+    const std::string last = alone.out.substr(alone.out.rfind("Sfc"));
+    return last.substr(0, last.find('\n'));
+  };
+  EXPECT_NE(surfacing(vpm).find(" 71 "), std::string::npos) << surfacing(vpm);
+  EXPECT_NE(surfacing(zhl).find(" 84 "), std::string::npos) << surfacing(zhl);
+  EXPECT_NE(vpm.out.find("Stp   39"), std::string::npos);
+  EXPECT_NE(zhl.out.find("Asc   33     -   28"), std::string::npos);
+  EXPECT_NE(zhl.out.find("Stp   30"), std::string::npos) << "the first stop made, not the arrival";
+  EXPECT_EQ(compared.out,
+            "Model        VPM-B +2  ZH-L16C GF 30/70\n"
+            "Run time           71                84\n"
+            "Ascent time        46                59\n"
+            "First stop       39 m              30 m\n"
+            "\nVPM-B +2\n" +
+                vpm.out + "\nZH-L16C GF 30/70\n" + zhl.out);
+}
+
+TEST(CliCompare, JsonHasEveryResultOfBothModels) {
+  const CliOutput compared = run(joined({"--json", "--report", "--compare", "vpm-b/e+3", "zhl16c:50/80"}, kTrimix));
+  ASSERT_EQ(compared.status, kExitSchedule) << compared.err;
+  const nlohmann::json json = compared.json();
+  EXPECT_TRUE(json["ok"].get<bool>());
+  ASSERT_EQ(json["models"].size(), 2u);
+  const nlohmann::json alone[] = {run(joined({"--json", "--report", "--set", "model=2", "--set", "conservatism=3"}, kTrimix)).json(),
+                                  run(joined({"--json", "--report", "--model", "zhl16c", "--gf", "50/80"}, kTrimix)).json()};
+  const char* labels[] = {"VPM-B/E +3", "ZH-L16C GF 50/80"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    nlohmann::json model = json["models"][i];
+    EXPECT_EQ(model["model"], labels[i]);
+    EXPECT_GT(model["run_time"].get<double>(), model["ascent_time"].get<double>());
+    EXPECT_GT(model["first_stop"].get<double>(), 0.0);
+    for (const char* added : {"model", "run_time", "ascent_time", "first_stop"}) model.erase(added);
+    EXPECT_EQ(model, alone[i]) << labels[i];
+  }
+}
+
+TEST(CliCompare, AFailedModelShowsItsMessageAndTheOtherItsSchedule) {
+  const std::vector<std::string> high{"--set", "dive_elevation=1500", "--level", "35, 30, 28"};
+  const CliOutput compared = run(joined({"--compare", "vpm-b", "zhl16c:20/20"}, high));
+  EXPECT_EQ(compared.status, kExitPlanFailed);
+  EXPECT_NE(compared.out.find("Run time           63                 -\n"), std::string::npos) << compared.out;
+  EXPECT_NE(compared.out.find("ZH-L16C GF 20/20\nError: The stop at 3 does not clear within 3000 minutes"),
+            std::string::npos);
+  const nlohmann::json json = run(joined({"--json", "--compare", "vpm-b", "zhl16c:20/20"}, high)).json();
+  EXPECT_FALSE(json["ok"].get<bool>());
+  EXPECT_TRUE(json["models"][0]["ok"].get<bool>());
+  EXPECT_FALSE(json["models"][1]["ok"].get<bool>());
+  EXPECT_FALSE(json["models"][1].contains("run_time"));
+
+  const CliOutput refused = run({"--compare", "vpm-b", "zhl16c"});
+  EXPECT_EQ(refused.status, kExitPlanFailed);
+  EXPECT_EQ(refused.err, "ERROR: No bottom segments defined - enter a dive leg\n");
+}
+
+class CliStoredModel : public TempHome {};
+
+const std::vector<std::string> kDeepFeet{"--level", "200, 25, 18/45", "--deco", "50", "--deco", "100"};
+
+TEST_F(CliStoredModel, SaveKeepsTheModelForTheNextPlan) {
+  const CliOutput saved = run_cli_with(joined({"--save", "--model", "zhl16c", "--gf", "40/80"}, kDeepFeet));
+  ASSERT_EQ(saved.status, kExitSchedule) << saved.err;
+  const CliOutput next = run_cli_with(joined({"--json"}, kDeepFeet));
+  const CliOutput explicit_choice = run_cli_with(joined({"--json", "--model", "zhl16c", "--gf", "40/80"}, kDeepFeet));
+  EXPECT_EQ(next.out, explicit_choice.out);
+  EXPECT_NE(run_cli_with(joined({"--json", "--model", "vpm-b"}, kDeepFeet)).out, next.out);
+  EXPECT_EQ(run_cli_with(joined({"--json", "--defaults"}, kDeepFeet)).out,
+            run_cli_with(joined({"--json", "--defaults", "--model", "vpm-b"}, kDeepFeet)).out)
+      << "--defaults reads nothing stored";
+}
+
+}  // namespace
+}  // namespace brennic::testing
