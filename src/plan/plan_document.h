@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plan/cylinders.h"
 #include "plan/plan_builder.h"
 #include "settings_block/planner_settings.h"
 
@@ -27,9 +28,11 @@ struct PlanDocument {
   // belongs to the saved dive the next one is planned from (it is neither
   // written nor read; a document read holds the default).
   PlannerSettings settings;
-  // Parts added later (cylinders, the decompression model and its gradient
-  // factors) go here, each an optional key of the document, so that the
-  // format stays version 1 and files without them read as before.
+  // The cylinders and reserve of each mix that has them (key "cylinders",
+  // written only when there are any).
+  std::vector<MixCylinders> cylinders;
+  // Parts added later go here, each an optional key of the document, so
+  // that the format stays version 1 and files without them read as before.
 };
 
 // Where a document's text comes from, for messages: the file name and the

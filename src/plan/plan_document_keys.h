@@ -14,6 +14,7 @@ inline constexpr const char* kSurfaceInterval = "surface_interval";
 inline constexpr const char* kAscentRates = "ascent_rates";
 inline constexpr const char* kDescentRates = "descent_rates";
 inline constexpr const char* kSettings = "settings";
+inline constexpr const char* kCylinders = "cylinders";
 
 // The parts of "surface_interval".
 inline constexpr const char* kDays = "days";

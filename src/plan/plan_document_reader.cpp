@@ -2,6 +2,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "plan/cylinders_json.h"
 #include "plan/json_positions.h"
 #include "plan/line_checks.h"
 #include "plan/plan_document.h"
@@ -19,12 +20,11 @@ namespace keys = plan_keys;
 constexpr std::size_t kMaxProblems = 20;
 
 // The keys a plan document may hold, in the order they are written. A part
-// added later (cylinders, the decompression model and its gradient factors)
-// adds its key here and is read in DocumentReader::read.
+// added later adds its key here and is read in DocumentReader::read.
 constexpr std::array kDocumentKeys{kPlanFormatKey, keys::kTitle,        keys::kNotes,
                                    keys::kVariant, keys::kLevels,       keys::kDecoGases,
                                    keys::kSurfaceInterval, keys::kAscentRates, keys::kDescentRates,
-                                   keys::kSettings};
+                                   keys::kSettings, keys::kCylinders};
 constexpr std::array kIntervalKeys{keys::kDays, keys::kHours, keys::kMinutes};
 
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -109,6 +109,7 @@ class DocumentReader {
     lines(keys::kAscentRates, {"rate", 1, kMaxRateLines}, document_.rate_lines.ascent_lines, checked_rate_line);
     lines(keys::kDescentRates, {"rate", 1, kMaxRateLines}, document_.rate_lines.descent_lines, checked_rate_line);
     read_title_and_notes();
+    read_cylinders();
     if (!problems_.empty()) return std::nullopt;
     return document_;
   }
@@ -258,6 +259,30 @@ class DocumentReader {
     }
     if (const Json* notes = member_of(root_, keys::kNotes)) {
       if (const std::string* text = text_of(*notes, Place{}.member(keys::kNotes))) document_.notes = *text;
+    }
+  }
+
+  void read_cylinders() {
+    const Json* list = member_of(root_, keys::kCylinders);
+    if (list == nullptr) return;
+    const Place place = Place{}.member(keys::kCylinders);
+    if (!list->is_array()) return type_problem(place, *list, "a list of cylinders by mix");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const Place item_place = place.element(i);
+      CylindersJsonProblem problem;
+      auto cylinders = read_mix_cylinders_json((*list)[i], problem);
+      if (!cylinders) {
+        const Place at = problem.key.empty() ? item_place : item_place.member(problem.key);
+        value_problem(at, problem.text);
+        continue;
+      }
+      const auto repeated = std::find_if(document_.cylinders.begin(), document_.cylinders.end(),
+                                         [&](const MixCylinders& c) { return same_mix_text(c.mix, cylinders->mix); });
+      if (repeated != document_.cylinders.end()) {
+        value_problem(item_place.member("mix"), in_quotes(cylinders->mix) + " is given twice; one entry a mix");
+        continue;
+      }
+      document_.cylinders.push_back(std::move(*cylinders));
     }
   }
 

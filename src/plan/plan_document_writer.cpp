@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "plan/cylinders_json.h"
 #include "plan/plan_document.h"
 #include "plan/plan_document_keys.h"
 #include "settings_block/settings_fields.h"
@@ -40,8 +41,8 @@ Json document_json(const PlanDocument& document) {
   json[keys::kAscentRates] = document.rate_lines.ascent_lines;
   json[keys::kDescentRates] = document.rate_lines.descent_lines;
   json[keys::kSettings] = settings_json(document.settings);
-  // Later parts (cylinders, the decompression model) are written here, each
-  // under a key of its own.
+  if (!document.cylinders.empty()) json[keys::kCylinders] = cylinders_json(document.cylinders);
+  // Later parts are written here, each under a key of its own.
   return json;
 }
 

@@ -58,11 +58,15 @@ std::vector<PlanWarning> plan_warnings(const Schedule& schedule, const DivePlan&
   for (const Finding& finding : check_dive(context)) {
     warnings.push_back(warning_of(context, {finding, finding, finding, 1}));
   }
+  order_warnings(warnings);
+  return warnings;
+}
+
+void order_warnings(std::vector<PlanWarning>& warnings) {
   std::stable_sort(warnings.begin(), warnings.end(), [](const PlanWarning& a, const PlanWarning& b) {
     if (a.level != b.level) return a.level == WarningLevel::danger;
     return order_of_row(a) < order_of_row(b);
   });
-  return warnings;
 }
 
 bool has_danger(const std::vector<PlanWarning>& warnings) {
@@ -95,6 +99,7 @@ const char* warning_kind_name(WarningKind kind) {
     case WarningKind::otu: return "otu";
     case WarningKind::setpoint_high: return "setpoint_high";
     case WarningKind::setpoint_unreachable: return "setpoint_unreachable";
+    case WarningKind::gas_supply: return "gas_supply";
   }
   return "";
 }

@@ -26,6 +26,8 @@ enum class WarningKind : std::uint8_t {
   otu,                   // OTU of the dive above its limit (warning)
   setpoint_high,         // a setpoint above 1.60 (danger)
   setpoint_unreachable,  // the loop cannot hold the setpoint there (danger)
+  gas_supply,            // a mix's cylinders hold less than the dive and its reserve need:
+                         // less than the reserve (warning), less than the dive itself (danger)
 };
 
 // The danger lines, fixed.
@@ -50,6 +52,10 @@ struct PlanWarning {
 // spans. The schedule is only read.
 std::vector<PlanWarning> plan_warnings(const Schedule& schedule, const DivePlan& plan,
                                        const PlannerSettings& settings, const WarningLimits& limits);
+
+// Dangers first, each in row order with those of the dive as a whole last;
+// the order of equal places is kept.
+void order_warnings(std::vector<PlanWarning>& warnings);
 
 bool has_danger(const std::vector<PlanWarning>& warnings);
 

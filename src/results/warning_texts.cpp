@@ -110,6 +110,7 @@ std::string finding_text(const WarningContext& c, const Finding& f) {
       return "Setpoint " + setpoint(c, f.value) + " on " + place(c, f) + " is above " + setpoint(c, f.limit) +
              ": " + kOxygenToxicity + ".";
     case WarningKind::setpoint_unreachable: return setpoint_reach_text(c, f);
+    case WarningKind::gas_supply: break;  // read from the gas plan, not from a row
   }
   return {};
 }

@@ -148,9 +148,9 @@ TEST(PlanDocument, ManyProblemsAreCutShortAndANestedValueCostsItsLength) {
   EXPECT_EQ(many.problems.back(), "plan.json: 5 more problems are not shown");
 
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-  const PlanDocumentRead nested = read_plan_document(plan_with(", \"cylinders\": " + deep), kSource);
+  const PlanDocumentRead nested = read_plan_document(plan_with(", \"tanks\": " + deep), kSource);
   ASSERT_EQ(nested.problems.size(), 1u);
-  EXPECT_NE(nested.problems[0].find("\"cylinders\": unknown key"), std::string::npos) << nested.problems[0];
+  EXPECT_NE(nested.problems[0].find("\"tanks\": unknown key"), std::string::npos) << nested.problems[0];
 }
 
 }  // namespace
