@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/calc_flow.h"
+#include "cli/gas_output.h"
 #include "cli/plan_output.h"
 #include "plan/plan_document.h"
 
@@ -96,6 +97,7 @@ class BatchWorker {
     status = failure ? kLinePlanFailed : kLineSchedule;
     CliResult result = calc_result(failure, state_, plan_, outcome_, document.settings);
     if (result.ok) result.warnings = plan_warnings(outcome_.schedule, plan_, document.settings, start_.limits);
+    add_gas_plan(result, document.settings, document.rate_lines, document.cylinders);
     return batch_result_line(index, result);
   }
 

@@ -4,6 +4,7 @@
 
 #include "cli/batch_options.h"
 #include "cli/contingency_run.h"
+#include "cli/gas_options.h"
 #include "cli/plan_file_options.h"
 
 namespace brennic {
@@ -80,6 +81,7 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
                "exit with status 3 when the schedule carries a danger (see the warnings); the schedule, "
                "report and warnings are printed and --save and --tissue-out still act");
   add_contingency_option(app, o.contingency);
+  describe_gas_options(app, o);
   app.add_flag("--save", o.save,
                "after a successful calculation, save the tissue loads, the settings used and a dive log "
                "line, as the window's Save does");

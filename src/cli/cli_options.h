@@ -43,6 +43,8 @@ struct CliOptions {
   std::string batch;       // --batch: a file of plan documents, one a line ("-": standard input)
   unsigned jobs = 0;       // --jobs: threads for --batch; 0 for one per core
   ModelOptions models;
+  std::vector<std::string> cylinders;  // --cylinder MIX=SPEC
+  std::vector<std::string> reserves;   // --reserve MIX=RULE
 };
 
 enum class ParseOutcome { run, help_shown, usage_error };

@@ -7,6 +7,8 @@
 #include "cli/cli_options.h"
 #include "cli/compare_run.h"
 #include "cli/contingency_run.h"
+#include "cli/gas_options.h"
+#include "cli/gas_output.h"
 #include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
 #include "cli/tissue_input.h"
@@ -64,6 +66,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
     problem = apply_cli_inputs(o.inputs, {plan.settings, plan.rate_lines, in.limits, plan.page}, notes);
   }
   if (problem.empty()) problem = apply_model_options(o.models, plan.settings, in.model);
+  if (problem.empty()) problem = apply_gas_options(o, plan);
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (problem.empty()) problem = check_write_plan(o);
@@ -71,7 +74,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if ((o.plan.empty() || o.si_given) && !read_surface_interval(o.si, plan.page)) {
     return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
   }
-  return {};
+  return check_cylinder_mixes(plan);
 }
 
 }  // namespace
@@ -138,13 +141,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                  .outcome = outcome});
   CliResult result = calc_result(failure, state, plan, outcome, in.plan.settings);
   if (result.ok) result.warnings = plan_warnings(outcome.schedule, plan, in.plan.settings, in.limits);
+  add_gas_plan(result, in.plan.settings, in.plan.rate_lines, in.plan.cylinders);
   result.limits = in.limits;
   result.with_report = options.report;
   ContingencySet contingencies;
   if (options.contingency) {
     contingencies = calculate_contingencies(
         {in.plan.page, in.plan.settings, in.plan.rate_lines, in.tissue_in, contingency_settings(stored.get()),
-         in.model});
+         in.model, in.plan.cylinders});
     result.contingencies = &contingencies;
   }
 

@@ -61,6 +61,10 @@ CliResult scenario_cli_result(const ScenarioResult& scenario, const WarningLimit
   result.metric = scenario.scenario.settings.metric != 0;
   result.min_stop_index = scenario.scenario.settings.min_stop_index;
   if (result.ok) result.warnings = plan_warnings(scenario.outcome.schedule, scenario.plan, scenario.scenario.settings, limits);
+  if (result.ok && !scenario.gas.mixes.empty()) {
+    result.gas = scenario.gas;
+    add_gas_warnings(result.warnings, scenario.gas);
+  }
   result.limits = limits;
   return result;
 }

@@ -1,6 +1,7 @@
 #include "cli/result_json.h"
 
 #include "cli/contingency_output.h"
+#include "cli/gas_output.h"
 #include "cli/plan_output.h"
 #include "cli/warning_output.h"
 #include "results/dive_report.h"
@@ -58,6 +59,10 @@ Json result_json(const CliResult& result) {
   json["cns_before"] = schedule.cns_before;
   json["cns_after"] = schedule.cns_after;
   json["mixes"] = mixes_json(result);
+  if (result.gas) {
+    json["gas_law"] = "ideal";
+    json["gas_plan"] = gas_plan_json(*result.gas);
+  }
   json["warnings"] = warnings_json(result.warnings);
   if (result.save_message) {
     json["save"] = Json{{"caption", result.save_message->caption},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/contingency_output.h"
+#include "results/gas_texts.h"
 #include "results/dive_report.h"
 #include "results/result_columns.h"
 #include "cli/warning_output.h"
@@ -70,6 +71,7 @@ void print_text(std::ostream& out, const CliResult& result) {
   if (result.ok) {
     print_table(out, result);
     if (result.with_report) out << '\n' << report_text(result.outcome->schedule) << '\n';
+    if (result.gas && !result.gas->mixes.empty()) out << '\n' << gas_plan_text(*result.gas);
     print_warnings(out, result.warnings);
   }
   if (result.contingencies != nullptr) {

@@ -9,6 +9,7 @@
 #include "app/message_box.h"
 #include "engine/calculator.h"
 #include "plan/dive_plan.h"
+#include "results/gas_plan.h"
 #include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
@@ -29,7 +30,10 @@ struct CliResult {
   bool metric = false;
   int min_stop_index = 0;
   bool with_report = false;
-  std::vector<PlanWarning> warnings;  // of a schedule made
+  std::vector<PlanWarning> warnings;  // of a schedule made, the gas check's among them
+  // The gas check of the mixes with cylinders; none when no cylinders were
+  // given or there is no schedule.
+  std::optional<GasPlan> gas;
   std::optional<MessageBoxText> save_message;
   std::optional<std::string> log;
   // --contingency: the planned dive's contingency set, printed as its table

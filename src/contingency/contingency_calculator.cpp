@@ -19,6 +19,9 @@ void calculate_scenario(Calculator& calculator, const ContingencyInput& input, S
     return;
   }
   calculator.calculate(result.plan, scenario.settings, input.model, input.carried_in, result.outcome);
+  if (result.outcome.ok() && !input.cylinders.empty()) {
+    result.gas = gas_plan(result.outcome.schedule, result.plan, scenario.settings, input.rate_lines, input.cylinders);
+  }
 }
 
 // No schedule and no failure, with the room its rows and mixes had.
@@ -39,6 +42,10 @@ std::string ScenarioResult::caption() const {
   return outcome.failure ? "Error" : "";
 }
 
+bool ScenarioResult::short_of_gas() const {
+  return std::any_of(gas.mixes.begin(), gas.mixes.end(), [](const MixGasPlan& m) { return m.short_of_gas(); });
+}
+
 std::string ScenarioResult::message() const {
   if (refused) return refused->text;
   return outcome.failure ? outcome.failure->text : std::string();
@@ -57,6 +64,7 @@ const ContingencySet& ContingencyCalculator::calculate(const ContingencyInput& i
     result.scenario = std::move(scenarios[i]);
     release_plan(&result.plan);
     result.refused.reset();
+    result.gas.mixes.clear();
     empty_keeping_room(result.outcome);
   }
   run_tasks(set_.scenarios.size(), workers_, [&](std::size_t index) {

@@ -7,6 +7,7 @@
 #include "contingency/contingency_input.h"
 #include "contingency/parallel_tasks.h"
 #include "engine/calculator.h"
+#include "results/gas_plan.h"
 
 namespace brennic {
 
@@ -16,11 +17,14 @@ struct ScenarioResult {
   DivePlan plan;                       // as assembled (partly, when refused)
   std::optional<PlanFailure> refused;  // by plan assembly, or the scenario could not be made
   CalcOutcome outcome;                 // the calculation; empty when refused
+  GasPlan gas;                         // with a schedule: the check of each mix that has cylinders
 
   bool ok() const { return !refused && outcome.ok(); }
   // "ERROR" when refused, "Error" when the calculation failed; "" with a schedule.
   std::string caption() const;
   std::string message() const;
+  // A mix needs more than its cylinders hold with their reserve.
+  bool short_of_gas() const;
 };
 
 // The planned dive and its contingencies, planned first, in table order.

@@ -5,6 +5,7 @@
 #include "contingency/contingency_settings.h"
 #include "contingency/scenario.h"
 #include "engine/tissue_snapshot.h"
+#include "plan/cylinders.h"
 #include "settings_block/model_choice.h"
 
 namespace brennic {
@@ -19,6 +20,8 @@ struct ContingencyInput {
   TissueSnapshot carried_in{};
   ContingencySettings contingency;
   ModelChoice model;  // every scenario under the planned dive's model
+  // The cylinders carried: every scenario's gas is checked against them.
+  std::vector<MixCylinders> cylinders;
 };
 
 // The scenarios the contingency settings show, in table order: planned;

@@ -33,6 +33,16 @@ std::string gas_used_text(const Schedule& schedule) {
   return text + (schedule.volume_unit == VolumeUnit::cubic_feet ? " cuft" : " ltr");
 }
 
+// "SHORT: 18/45, 50": the mixes whose cylinders hold less than the
+// scenario requires; empty when all hold enough.
+std::string shortage_text(const GasPlan& gas) {
+  std::string mixes;
+  for (const MixGasPlan& m : gas.mixes) {
+    if (m.short_of_gas()) mixes += (mixes.empty() ? "" : ", ") + m.mix_text;
+  }
+  return mixes.empty() ? mixes : "SHORT: " + mixes;
+}
+
 std::string run_change_text(double scenario_run, double planned_run) {
   const double change = scenario_run - planned_run;
   const std::string amount = format_minutes(std::fabs(change), true);
@@ -67,6 +77,8 @@ ContingencyRow contingency_row(const ScenarioResult& scenario, const ScenarioRes
   row.cells[kCnsAfter] = format_fixed(schedule.cns_after, 1);
   row.cells[kOtu] = format_int(truncate_whole(schedule.otu));
   row.cells[kGasUsed] = gas_used_text(schedule);
+  row.short_of_gas = scenario.short_of_gas();
+  if (row.short_of_gas) row.cells[kGasUsed] += "; " + shortage_text(scenario.gas);
   if (&scenario != &planned && planned.ok()) {
     row.cells[kRunChange] = run_change_text(totals.run_time, schedule_totals(planned.outcome.schedule).run_time);
   }

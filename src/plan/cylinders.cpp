@@ -130,7 +130,7 @@ std::optional<Cylinders> read_cylinder_spec(std::string_view text, CylinderUnits
           ? "expected [Nx]SIZE@FILL in litres and bar (\"2x12@232\") or a preset name (\"12l\", \"AL80\")"
           : "expected [Nx]SIZE[/RATED]@FILL in cubic feet and psi (\"80@3000\") or a preset name (\"AL80\")";
   const auto refuse = [&](const std::string& why) -> std::optional<Cylinders> {
-    problem = "\"" + std::string(text) + "\": " + why + "; " + expected;
+    problem = why + "; " + expected;
     return std::nullopt;
   };
   std::string_view rest = text;

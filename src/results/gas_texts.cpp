@@ -35,7 +35,7 @@ const std::vector<std::string>& gas_plan_headings() {
 
 std::vector<std::string> gas_plan_row(const MixGasPlan& m, VolumeUnit unit) {
   const CylinderUnits p_units = m.cylinders.cylinders.units;
-  std::string end = gas_pressure_text(m.end_pressure, p_units, Rounding::down);
+  std::string end = m.end_pressure < 0.0 ? "runs out" : gas_pressure_text(m.end_pressure, p_units, Rounding::down);
   if (m.short_of_gas()) end += " SHORT";
   return {m.mix_text,
           cylinders_caption(m.cylinders.cylinders),
@@ -56,7 +56,7 @@ std::string gas_plan_text(const GasPlan& plan) {
   for (const auto& row : rows) {
     for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
   }
-  std::string text = std::string("Gas plan (") + kGasLawText + "):\n";
+  std::string text = "Gas plan (ideal gas law):\n";
   for (const auto& row : rows) {
     std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {

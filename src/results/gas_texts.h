@@ -20,7 +20,8 @@ std::string gas_pressure_text(double pressure, CylinderUnits units, Rounding rou
 const std::vector<std::string>& gas_plan_headings();
 
 // One row of the table; the turn pressure "-" where none applies, "SHORT"
-// after the end pressure of a mix whose required gas exceeds what it holds.
+// after the end pressure of a mix whose required gas exceeds what it holds,
+// "runs out" for an end pressure below 0.
 std::vector<std::string> gas_plan_row(const MixGasPlan& mix, VolumeUnit unit);
 
 // The table as aligned text under "Gas plan (...):", the gas law named,

@@ -1,0 +1,101 @@
+#include "cli/gas_options.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "plan/number_text.h"
+
+namespace brennic {
+namespace {
+
+// "MIX=VALUE" split at the first "=": the mix must be a mix text.
+bool split_mix(const std::string& text, std::string& mix, std::string& value) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return false;
+  mix = text.substr(0, equals);
+  value = text.substr(equals + 1);
+  return same_mix_text(mix, mix);
+}
+
+MixCylinders* entry_of(std::vector<MixCylinders>& cylinders, const std::string& mix) {
+  const auto found = std::find_if(cylinders.begin(), cylinders.end(),
+                                  [&](const MixCylinders& c) { return same_mix_text(c.mix, mix); });
+  return found == cylinders.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void describe_gas_options(CLI::App& app, CliOptions& o) {
+  app.add_option("--cylinder", o.cylinders,
+                 "MIX=SPEC: the cylinders carried for a mix of the plan; SPEC is [Nx]SIZE@FILL in the plan's "
+                 "units (\"18/45=2x12@232\": two 12 l cylinders at 232 bar; \"50=80@3000\": 80 cu ft rated, "
+                 "filled to 3000 psi; in cubic feet SIZE/RATED@FILL gives another rated pressure) or a preset "
+                 "(AL80, AL63, AL40, AL30, HP100, HP120, 2x12l, 2x11l, 2x7l, 15l, 12l, 11l, 10l, 7l, 5.5l, 3l; "
+                 "\"50=AL80\", \"50=AL80@2800\", \"18/45=2xAL80\"); repeatable. Each mix with cylinders is checked "
+                 "against the gas the schedule uses (gas_plan in --json)")
+      ->take_all();
+  app.add_option("--reserve", o.reserves,
+                 "MIX=RULE: the reserve kept in that mix's cylinders: all (all usable), half, thirds (the "
+                 "default), N% (of the gas carried) or minimum (minimum gas, \"rock bottom\": two divers at the "
+                 "bottom breathing rate x 2 for 1 minute at the mix's deepest depth, then up at the ascent "
+                 "rates to the next gas switch or the surface); repeatable")
+      ->take_all();
+}
+
+std::string apply_gas_options(const CliOptions& o, PlanDocument& plan) {
+  std::vector<MixCylinders> cylinders = plan.cylinders;
+  const CylinderUnits units =
+      plan.settings.volume_unit == 1 ? CylinderUnits::litres_bar : CylinderUnits::cubic_feet_psi;
+  std::string mix;
+  std::string value;
+  for (const std::string& given : o.cylinders) {
+    if (!split_mix(given, mix, value)) return "--cylinder expects MIX=SPEC with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
+    std::string problem;
+    const auto read = read_cylinder_spec(value, units, problem);
+    if (!read) return "--cylinder " + given + ": " + problem;
+    if (MixCylinders* entry = entry_of(cylinders, mix)) {
+      entry->cylinders = *read;
+    } else {
+      cylinders.push_back({mix, *read, Reserve{}});
+    }
+  }
+  for (const std::string& given : o.reserves) {
+    if (!split_mix(given, mix, value)) return "--reserve expects MIX=RULE with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
+    std::string problem;
+    const auto read = read_reserve_rule(value, problem);
+    if (!read) return "--reserve " + given + ": " + problem;
+    MixCylinders* entry = entry_of(cylinders, mix);
+    if (entry == nullptr) return "--reserve " + given + ": no cylinders are given for the mix " + mix + " (--cylinder " + mix + "=SPEC)";
+    const Reserve kept = entry->reserve;
+    entry->reserve = *read;
+    if (read->rule == ReserveRule::minimum_gas && kept.rule == ReserveRule::minimum_gas) {
+      entry->reserve.stress_factor = kept.stress_factor;
+      entry->reserve.problem_minutes = kept.problem_minutes;
+    }
+  }
+  plan.cylinders = std::move(cylinders);
+  return {};
+}
+
+std::string check_cylinder_mixes(const PlanDocument& plan) {
+  if (plan.cylinders.empty()) return {};
+  const auto assembled = std::make_unique<DivePlan>();
+  PlanFailure failure;
+  if (!build_plan(*assembled, plan.page, plan.settings, plan.rate_lines, failure)) return {};
+  for (const MixCylinders& c : plan.cylinders) {
+    bool breathed = false;
+    std::string mixes;
+    for (int k = 0; k < assembled->mix_count; ++k) {
+      const PlanMix& m = assembled->mixes[static_cast<std::size_t>(k)];
+      const std::string text = mix_text(m.f_o2, m.f_he);
+      breathed = breathed || same_mix_text(text, c.mix);
+      mixes += (k == 0 ? "" : ", ") + text;
+    }
+    if (!breathed) return "cylinders for " + c.mix + ": the plan has no mix " + c.mix + " (its mixes: " + mixes + ")";
+  }
+  return {};
+}
+
+}  // namespace brennic

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cli/cli_runner.h"
+#include "support/temp_home.h"
+
+namespace brennic::testing {
+namespace {
+
+// Metres and litres at 20 l/min on the bottom, 15 l/min on deco.
+std::vector<std::string> metric_litres(std::vector<std::string> more) {
+  return joined(joined({"--defaults", "--json", "--set", "volume_unit=1", "--set", "bottom_rmv=20", "--set",
+                        "deco_rmv=15"},
+                       metric_options()),
+                more);
+}
+
+const nlohmann::json* gas_of(const nlohmann::json& output, const std::string& mix) {
+  for (const auto& entry : output["gas_plan"]) {
+    if (entry["mix"] == mix) return &entry;
+  }
+  return nullptr;
+}
+
+bool has_gas_warning(const nlohmann::json& output, const std::string& level) {
+  for (const auto& warning : output["warnings"]) {
+    if (warning["kind"] == "gas_supply" && warning["level"] == level) return true;
+  }
+  return false;
+}
+
+TEST(CliGas, TwelveLitresAt232BarAgainstTheScheduleNeed) {
+  // 12 l × 232 bar = 2784 l; thirds (the default) keep 928 l = 77.33 bar.
+  // The need is the schedule's gas used; end pressure = 232 − need / 12.
+  const CliOutput run = run_cli_with(metric_litres({"--level", "30, 20, 21", "--cylinder", "21=12@232"}));
+  ASSERT_EQ(run.status, kExitSchedule) << run.err;
+  const nlohmann::json output = run.json();
+  EXPECT_EQ(output["gas_law"], "ideal");
+  const nlohmann::json* air = gas_of(output, "21");
+  ASSERT_NE(air, nullptr) << output.dump(1);
+  const double need = output["mixes"][0]["gas_used"].get<double>();
+  EXPECT_EQ((*air)["needed"].get<double>(), need);
+  EXPECT_EQ((*air)["available"].get<double>(), 2784.0);
+  EXPECT_EQ((*air)["reserve"].get<double>(), 928.0);
+  EXPECT_EQ((*air)["required"].get<double>(), need + 928.0);
+  EXPECT_DOUBLE_EQ((*air)["end_pressure"].get<double>(), 232.0 - need / 12.0);
+  EXPECT_EQ((*air)["volume_unit"], "l");
+  EXPECT_EQ((*air)["pressure_unit"], "bar");
+  EXPECT_TRUE((*air)["bottom_mix"].get<bool>());
+  ASSERT_TRUE(air->contains("turn_pressure"));
+  EXPECT_GT((*air)["turn_pressure"].get<double>(), 77.33);
+  EXPECT_FALSE((*air)["short"].get<bool>());
+  EXPECT_FALSE(has_gas_warning(output, "warning"));
+  EXPECT_EQ((*air)["cylinders"]["litres"], 12.0);
+}
+
+TEST(CliGas, AnAL80InCubicFeetWithRockBottom) {
+  // Feet and cubic feet at 0.75 cu ft/min, up at 30 ft/min (the default rate line).
+  // Rock bottom at 100 ft: 2 × 0.75 × 2 = 3 cu ft/min × (1 min × 133.066/33.066
+  //   + 100/30 min × 83.066/33.066) = 3 × (4.02425 + 8.37374) = 37.194 cu ft,
+  // the textbook's 37.2 cu ft; of an AL80 (77.4 cu ft at 3000 psi) 1441.6 psi.
+  const CliOutput run = run_cli_with({"--defaults", "--json", "--set", "bottom_rmv=0.75", "--level", "100, 15, 21",
+                                      "--deco", "50", "--cylinder", "21=AL80", "--reserve", "21=minimum",
+                                      "--cylinder", "50=AL40", "--reserve", "50=half"});
+  ASSERT_EQ(run.status, kExitSchedule) << run.err;
+  const nlohmann::json output = run.json();
+  const nlohmann::json* air = gas_of(output, "21");
+  ASSERT_NE(air, nullptr);
+  EXPECT_EQ((*air)["volume_unit"], "cu ft");
+  EXPECT_EQ((*air)["pressure_unit"], "psi");
+  EXPECT_EQ((*air)["available"].get<double>(), 77.4);
+  // The first switch to 50 % is at or above 70 ft: the rock-bottom ascent ends there.
+  const double reserve = (*air)["reserve"].get<double>();
+  EXPECT_LT(reserve, 37.194);
+  EXPECT_GT(reserve, 3.0 * (133.066 / 33.066));
+  const nlohmann::json* deco = gas_of(output, "50");
+  ASSERT_NE(deco, nullptr);
+  EXPECT_EQ((*deco)["reserve"].get<double>(), 20.0);  // half of an AL40's 40 cu ft
+  EXPECT_FALSE(deco->contains("turn_pressure"));
+
+  // Without the deco gas the ascent runs to the surface: the textbook figure.
+  const CliOutput direct = run_cli_with({"--defaults", "--json", "--set", "bottom_rmv=0.75", "--level",
+                                         "100, 10, 21", "--cylinder", "21=AL80", "--reserve", "21=minimum"});
+  ASSERT_EQ(direct.status, kExitSchedule) << direct.err;
+  const nlohmann::json direct_output = direct.json();
+  const nlohmann::json* alone = gas_of(direct_output, "21");
+  ASSERT_NE(alone, nullptr);
+  EXPECT_NEAR((*alone)["reserve"].get<double>(), 37.194, 0.001);
+  EXPECT_NEAR((*alone)["reserve_pressure"].get<double>(), 1441.6, 0.1);
+}
+
+TEST(CliGas, ACylinderTooSmallIsWarnedEverywhere) {
+  const CliOutput run = run_cli_with(metric_litres({"--level", "30, 20, 21", "--cylinder", "21=3@200", "--strict"}));
+  EXPECT_EQ(run.status, kExitDanger) << run.err;
+  const nlohmann::json output = run.json();
+  EXPECT_TRUE(has_gas_warning(output, "danger")) << output["warnings"].dump(1);
+  EXPECT_TRUE((*gas_of(output, "21"))["short"].get<bool>());
+
+  // In text: the table marks the mix and the warning says what is short.
+  const CliOutput text = run_cli_with({"--defaults", "--units", "metric", "--level", "30, 20, 21", "--cylinder",
+                                       "21=12@200", "--reserve", "21=half"});
+  ASSERT_EQ(text.status, kExitSchedule) << text.err;
+  EXPECT_NE(text.out.find("Gas plan (ideal gas law):"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("SHORT"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Warning: Gas 21: the dive needs"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("hold 2400 l."), std::string::npos) << text.out;
+}
+
+TEST(CliGas, BadCylinderTextIsAUsageErrorAndNothingIsCalculated) {
+  const struct {
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {{"--cylinder", "21=abc"}, "--cylinder 21=abc: \"abc\" is neither a size nor a preset"},
+      {{"--cylinder", "21=-12@232"}, "--cylinder 21=-12@232: the cylinder size must be above 0"},
+      {{"--cylinder", "21=12@0"}, "--cylinder 21=12@0: the fill pressure must be above 0"},
+      {{"--cylinder", "21=12"}, "the fill pressure is missing"},
+      {{"--cylinder", "21"}, "--cylinder expects MIX=SPEC"},
+      {{"--cylinder", "air=12@232"}, "--cylinder expects MIX=SPEC"},
+      {{"--cylinder", "32=12@232"}, "cylinders for 32: the plan has no mix 32 (its mixes: 21)"},
+      {{"--cylinder", "21=12@232", "--reserve", "21=110%"}, "the reserve percentage must be above 0 and below 100"},
+      {{"--reserve", "21=thirds"}, "no cylinders are given for the mix 21"},
+  };
+  for (const auto& c : cases) {
+    const CliOutput run = run_cli_with(joined(metric_litres({"--level", "30, 20, 21"}), c.options));
+    EXPECT_EQ(run.status, kExitUsage) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(CliGas, WithoutCylindersThereIsNoGasPlan) {
+  const CliOutput run = run_cli_with(metric_litres({"--level", "30, 20, 21"}));
+  ASSERT_EQ(run.status, kExitSchedule);
+  EXPECT_FALSE(run.json().contains("gas_plan"));
+  EXPECT_FALSE(run.json().contains("gas_law"));
+}
+
+TEST(CliGas, EachContingencyIsCheckedAgainstTheCylinders) {
+  // All usable, the cylinders filled to hold just over the planned need:
+  // the planned dive fits, five minutes longer at 40 m does not.
+  const std::vector<std::string> plan = metric_litres({"--level", "40, 20, 21/35", "--deco", "50"});
+  const CliOutput first = run_cli_with(joined(plan, {"--cylinder", "21/35=2x12@232"}));
+  ASSERT_EQ(first.status, kExitSchedule) << first.err;
+  const nlohmann::json first_output = first.json();
+  const double need = (*gas_of(first_output, "21/35"))["needed"].get<double>();
+  const std::string fill = std::to_string(static_cast<int>(std::ceil(need * 1.02 / 24.0)));
+  const std::vector<std::string> tight =
+      joined(plan, {"--cylinder", "21/35=2x12@" + fill, "--reserve", "21/35=all", "--contingency"});
+  const CliOutput run = run_cli_with(tight);
+  ASSERT_EQ(run.status, kExitSchedule) << run.err;
+  const nlohmann::json scenarios = run.json();
+  ASSERT_GT(scenarios.size(), 2u);
+  EXPECT_FALSE((*gas_of(scenarios[0], "21/35"))["short"].get<bool>());
+  bool longer_short = false;
+  for (const auto& scenario : scenarios) {
+    if (scenario["scenario"]["kind"] != "longer") continue;
+    longer_short = (*gas_of(scenario, "21/35"))["short"].get<bool>() && has_gas_warning(scenario, "danger");
+  }
+  EXPECT_TRUE(longer_short) << scenarios.dump(1);
+
+  std::vector<std::string> text_options = tight;
+  text_options.erase(std::find(text_options.begin(), text_options.end(), "--json"));
+  const CliOutput table = run_cli_with(text_options);
+  const std::size_t longer = table.out.find("Longer +5 min");
+  ASSERT_NE(longer, std::string::npos) << table.out;
+  const std::string longer_line = table.out.substr(longer, table.out.find('\n', longer) - longer);
+  EXPECT_NE(longer_line.find("SHORT: 21/35"), std::string::npos) << longer_line;
+  const std::size_t planned = table.out.find("\nPlanned");
+  ASSERT_NE(planned, std::string::npos);
+  EXPECT_EQ(table.out.substr(planned, table.out.find('\n', planned + 1) - planned).find("SHORT"), std::string::npos);
+}
+
+class CliGasPlanFile : public TempHome {};
+
+TEST_F(CliGasPlanFile, CylindersTravelInThePlanFile) {
+  const std::string file = path("gas.json").toStdString();
+  const CliOutput written = run_cli_with(metric_litres({"--level", "30, 20, 21", "--cylinder", "21=2x12@232",
+                                                        "--reserve", "21=minimum", "--write-plan", file}));
+  ASSERT_EQ(written.status, kExitSchedule) << written.err;
+  const CliOutput read = run_cli_with({"--defaults", "--json", "--plan", file});
+  ASSERT_EQ(read.status, kExitSchedule) << read.err;
+  EXPECT_EQ(read.json()["gas_plan"], written.json()["gas_plan"]);
+  // A --cylinder after --plan replaces that mix's cylinders and keeps its reserve.
+  const CliOutput changed = run_cli_with({"--defaults", "--json", "--plan", file, "--cylinder", "21=15l"});
+  ASSERT_EQ(changed.status, kExitSchedule) << changed.err;
+  const nlohmann::json changed_output = changed.json();
+  const nlohmann::json* air = gas_of(changed_output, "21");
+  EXPECT_EQ((*air)["available"].get<double>(), 15.0 * 232.0);
+  EXPECT_EQ((*air)["cylinders"]["reserve"], "minimum");
+}
+
+}  // namespace
+}  // namespace brennic::testing
