@@ -17,6 +17,7 @@
 #include "app/save_flow.h"
 #include "app/status_text.h"
 #include "app/store_messages.h"
+#include "settings/cylinder_store.h"
 #include "settings/model_choice_store.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
@@ -28,6 +29,7 @@
 #include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
+#include "ui/gas_tab.h"
 #include "ui/layout_scale.h"
 #include "ui/modal_host.h"
 #include "ui/plan_page_widget.h"
@@ -91,6 +93,14 @@ QWidget* MainWindow::build_panes() {
   result_tabs_ = new QTabWidget(this);
   result_tabs_->setObjectName(QStringLiteral("result_tabs"));
   result_tabs_->addTab(schedule_panel_, QStringLiteral("Schedule"));
+  gas_tab_ = new GasTab(this);
+  cylinders_ = load_cylinders();
+  gas_tab_->set_cylinders(cylinders_);
+  connect(gas_tab_, &GasTab::cylinders_changed, this, &MainWindow::take_cylinders);
+  result_tabs_->addTab(gas_tab_, QStringLiteral("Gas"));
+  result_tabs_->setTabToolTip(result_tabs_->indexOf(gas_tab_),
+                              QStringLiteral("The cylinders of each mix, their reserve, and whether they hold "
+                                             "what the schedule needs"));
   profile_ = new ProfileWidget(this);
 
   plan_splitter_ = new QSplitter(Qt::Horizontal, this);
@@ -377,6 +387,7 @@ void MainWindow::use_start_setpoint(double setpoint) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   store_lines(page_->page());
   store_layout();
+  save_cylinders(cylinders_);
   event->accept();
 }
 

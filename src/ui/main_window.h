@@ -14,6 +14,8 @@
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
 #include "plan/plan_builder.h"
+#include "plan/cylinders.h"
+#include "results/gas_plan.h"
 #include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
@@ -32,6 +34,7 @@ class QVBoxLayout;
 namespace brennic {
 
 class ModalHost;
+class GasTab;
 class PlanPageWidget;
 class ProfileWidget;
 class SchedulePanel;
@@ -69,8 +72,13 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   const PlannerSettings& settings() const { return settings_; }
   const RateLines& rate_lines() const { return rate_lines_; }
   const WarningLimits& warning_limits() const { return warning_limits_; }
-  // The warnings of the last schedule calculated.
+  // The warnings of the last schedule calculated, the gas check's among them.
   const std::vector<PlanWarning>& warnings() const { return warnings_; }
+  // The cylinders of each mix (the Gas tab), and their check against the
+  // schedule shown.
+  const std::vector<MixCylinders>& cylinders() const { return cylinders_; }
+  const GasPlan& gas_plan() const { return gas_plan_; }
+  GasTab* gas_tab() const { return gas_tab_; }
   const CalcState& calc_state() const { return state_; }
   const TissueSnapshot& tissue_in() const { return tissue_in_; }
 
@@ -150,6 +158,10 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   std::optional<MessageBoxText> run_calculation(const CalcHooks& hooks);
   // Shows the outcome of the calculation just made, or why there is none.
   void show_calculation(const std::optional<MessageBoxText>& refusal);
+  // The schedule shown with its warnings, the gas check among them, and
+  // the check in the report and the Gas tab.
+  void show_schedule_and_gas();
+  void take_cylinders();
   bool inputs_unchanged() const;
   void remember_inputs();
 
@@ -163,6 +175,8 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   RateLines rate_lines_;
   WarningLimits warning_limits_;
   std::vector<PlanWarning> warnings_;
+  std::vector<MixCylinders> cylinders_;
+  GasPlan gas_plan_;
   CalcState state_;
   PlanPageWidget* page_ = nullptr;
   QProgressBar* progress_ = nullptr;
@@ -193,6 +207,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   QSplitter* plan_splitter_ = nullptr;  // plan beside the schedule
   QTabWidget* result_tabs_ = nullptr;
   SchedulePanel* schedule_panel_ = nullptr;
+  GasTab* gas_tab_ = nullptr;
   ProfileWidget* profile_ = nullptr;
   QToolBar* command_bar_ = nullptr;
   QMenu* menus_[6] = {};

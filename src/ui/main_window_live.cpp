@@ -4,13 +4,18 @@
 
 #include <cstring>
 
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/calc_flow.h"
+#include "plan/number_text.h"
+#include "results/gas_texts.h"
 #include "results/result_columns.h"
+#include "ui/gas_tab.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/profile_widget.h"
+#include "ui/qt_text.h"
 #include "ui/schedule_panel.h"
 
 namespace brennic {
@@ -66,12 +71,31 @@ void MainWindow::show_calculation(const std::optional<MessageBoxText>& refusal) 
     profile_->set_stale(true);
   } else {
     shown_schedule_ = outcome_.schedule;
-    warnings_ = plan_warnings(*shown_schedule_, plan_, settings_, warning_limits_);
-    schedule_panel_->show_schedule(*shown_schedule_, min_stop_is_whole_minute(settings_.min_stop_index),
-                                   warnings_);
+    show_schedule_and_gas();
     profile_->set_schedule(*shown_schedule_);
     profile_->set_stale(false);
   }
+  emit calculated();
+}
+
+void MainWindow::show_schedule_and_gas() {
+  warnings_ = plan_warnings(*shown_schedule_, plan_, settings_, warning_limits_);
+  gas_plan_ = brennic::gas_plan(*shown_schedule_, plan_, settings_, rate_lines_, cylinders_);
+  add_gas_warnings(warnings_, gas_plan_);
+  schedule_panel_->show_schedule(*shown_schedule_, min_stop_is_whole_minute(settings_.min_stop_index), warnings_);
+  if (!gas_plan_.mixes.empty()) schedule_panel_->report()->appendPlainText(qt_text("\n" + gas_plan_text(gas_plan_)));
+  std::vector<std::string> mixes;
+  for (const MixUse& mix : shown_schedule_->mixes) mixes.push_back(mix_text(mix.f_o2, mix.f_he));
+  gas_tab_->set_plan_mixes(mixes, settings_.volume_unit == 1);
+  gas_tab_->show_gas_plan(&gas_plan_);
+}
+
+// The Gas tab changed cylinders: the schedule shown is checked again
+// (nothing is calculated anew).
+void MainWindow::take_cylinders() {
+  cylinders_ = gas_tab_->cylinders();
+  if (!shown_schedule_ || refusal_) return;
+  show_schedule_and_gas();
   emit calculated();
 }
 

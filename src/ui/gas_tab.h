@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "plan/cylinders.h"
+#include "results/gas_plan.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+
+namespace brennic {
+
+// The "Gas" tab: the cylinders and reserve of each mix of the plan (a
+// preset or a size of one's own, the number of cylinders and their
+// pressures, the reserve rule), and the gas check of the schedule shown:
+// per mix the gas needed, the reserve, what is required and carried, the
+// end pressure and, for the bottom mix, the turn pressure.
+class GasTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GasTab(QWidget* parent = nullptr);
+
+  // One editor row per mix of the plan ("18/45", "50"); a new mix has no
+  // cylinders until some are chosen. `litres`: the plan's volume unit, for
+  // sizes of one's own.
+  void set_plan_mixes(const std::vector<std::string>& mixes, bool litres);
+  // The cylinders of every mix ever given (also of mixes not in the plan now).
+  void set_cylinders(const std::vector<MixCylinders>& cylinders);
+  const std::vector<MixCylinders>& cylinders() const { return cylinders_; }
+  // The check of the schedule shown; nullptr: there is none.
+  void show_gas_plan(const GasPlan* plan);
+
+  QTableWidget* editor() const { return editor_; }
+  QTableWidget* results() const { return results_; }
+
+ signals:
+  // The diver changed cylinders or a reserve.
+  void cylinders_changed();
+
+ private:
+  void fill_editor();
+  void fill_row(int row);
+  void read_row(int row);
+  void read_minimum_gas();
+  void show_used_columns();
+  MixCylinders* entry_of(const std::string& mix);
+
+  std::vector<std::string> mixes_;
+  bool litres_ = true;
+  std::vector<MixCylinders> cylinders_;
+  bool filling_ = false;
+  QTableWidget* editor_;
+  QDoubleSpinBox* stress_factor_;
+  QDoubleSpinBox* problem_minutes_;
+  QTableWidget* results_;
+  QLabel* summary_;
+};
+
+}  // namespace brennic

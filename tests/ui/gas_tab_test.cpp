@@ -1,0 +1,140 @@
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "settings/cylinder_store.h"
+#include "settings/plan_lines_store.h"
+#include "settings/settings_store.h"
+#include "ui/gas_tab.h"
+#include "ui/main_window.h"
+#include "ui/schedule_panel.h"
+#include "ui_test_support.h"
+
+namespace brennic {
+namespace {
+
+using testing::settle;
+
+// Metres and litres: 20 l/min on the bottom, 15 l/min on deco, 9 m/min up.
+PlannerSettings metric_litres() {
+  PlannerSettings s;
+  s.depth_unit = 1;
+  s.metric = 1;
+  s.volume_unit = 1;
+  s.bottom_rmv = 20.0;
+  s.deco_rmv = 15.0;
+  s.stop_step = 3;
+  s.last_stop_oc = 3;
+  s.last_stop_ccr = 3;
+  s.max_depth_o2 = 6;
+  return s;
+}
+
+MixCylinders given(const char* mix, const char* preset, ReserveRule rule) {
+  Reserve reserve;
+  reserve.rule = rule;
+  return {mix, *find_cylinder_preset(preset), reserve};
+}
+
+class GasTabTest : public testing::UiTest {
+ protected:
+  void start(const std::vector<MixCylinders>& cylinders) {
+    save_settings(metric_litres(), RateLines{{"150-0, 9"}, {"0-150, 18"}});
+    save_plan_lines(PlanVariant::open_circuit, {"60, 25, 18/45"}, {"50", "100"});
+    save_cylinders(cylinders);
+    window = std::make_unique<MainWindow>(modals);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    window->result_tabs()->setCurrentWidget(window->gas_tab());
+    settle();
+  }
+
+  QTableWidget* results() const { return window->gas_tab()->results(); }
+  QString result(int row, int column) const { return results()->item(row, column)->text(); }
+
+  bool gas_warning_for(const std::string& mix) const {
+    for (const PlanWarning& w : window->warnings()) {
+      if (w.kind == WarningKind::gas_supply && w.text.find("Gas " + mix + ":") == 0) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(GasTabTest, ShowsEachMixCheckedAndWarnsWhereACylinderIsTooSmall) {
+  start({given("18/45", "2x12l", ReserveRule::minimum_gas), given("50", "7l", ReserveRule::thirds),
+         given("100", "3l", ReserveRule::half)});
+  ASSERT_EQ(results()->rowCount(), 3);
+  // Mix, Needed, Reserve, Required, Available, End, Turn.
+  EXPECT_EQ(result(0, 0), QStringLiteral("18/45"));
+  EXPECT_EQ(result(0, 4), QStringLiteral("5568 l"));
+  EXPECT_NE(result(0, 6), QStringLiteral("-"));  // the bottom mix has a turn pressure
+  EXPECT_EQ(result(1, 6), QStringLiteral("-"));
+  EXPECT_EQ(result(2, 2), QStringLiteral("300 l"));  // half of 3 l × 200 bar
+  EXPECT_TRUE(result(2, 5).endsWith(QStringLiteral("SHORT"))) << result(2, 5).toStdString();
+  EXPECT_TRUE(gas_warning_for("100"));
+  EXPECT_TRUE(window->schedule_panel()->report()->toPlainText().contains(QStringLiteral("Gas plan (ideal gas law):")));
+  QTableWidget* editor = window->gas_tab()->editor();
+  ASSERT_EQ(editor->rowCount(), 3);
+  EXPECT_EQ(editor->item(2, 0)->text(), QStringLiteral("100"));
+
+  // Every control says what it is.
+  for (QWidget* control : window->gas_tab()->findChildren<QWidget*>()) {
+    const bool is_control = qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control);
+    if (is_control) {
+      EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
+    }
+  }
+
+  const QImage picture = window->grab().toImage();
+  ASSERT_TRUE(picture.save(testing::screen_path("main_window_gas")));
+
+  // A bigger oxygen cylinder: checked again at once, without the warning.
+  QSignalSpy calculated(window.get(), &MainWindow::calculated);
+  auto* preset = qobject_cast<QComboBox*>(editor->cellWidget(2, 1));
+  preset->setCurrentIndex(preset->findText(QStringLiteral("7 l")));
+  EXPECT_EQ(calculated.count(), 1);
+  EXPECT_FALSE(gas_warning_for("100"));
+  EXPECT_FALSE(result(2, 5).contains(QStringLiteral("SHORT")));
+  EXPECT_EQ(result(2, 4), QStringLiteral("1400 l"));
+
+  // No cylinders for 50 any more: it leaves the table.
+  auto* deco = qobject_cast<QComboBox*>(editor->cellWidget(1, 1));
+  deco->setCurrentIndex(deco->findText(QStringLiteral("None")));
+  EXPECT_EQ(results()->rowCount(), 2);
+
+  // Kept when the window closes.
+  window->close();
+  const std::vector<MixCylinders> stored = load_cylinders();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[1].cylinders.preset, "7 l");
+}
+
+TEST_F(GasTabTest, AnOwnSizeIsEditedInThePlansUnits) {
+  start({});
+  EXPECT_EQ(results()->rowCount(), 0);
+  QTableWidget* editor = window->gas_tab()->editor();
+  auto* preset = qobject_cast<QComboBox*>(editor->cellWidget(0, 1));
+  preset->setCurrentIndex(preset->findText(QStringLiteral("Own size")));
+  auto* size = qobject_cast<QDoubleSpinBox*>(editor->cellWidget(0, 3));
+  auto* fill = qobject_cast<QDoubleSpinBox*>(editor->cellWidget(0, 5));
+  EXPECT_EQ(size->suffix(), QStringLiteral(" l"));
+  EXPECT_EQ(fill->suffix(), QStringLiteral(" bar"));
+  size->setValue(15.0);
+  fill->setValue(200.0);
+  ASSERT_EQ(window->cylinders().size(), 1u);
+  EXPECT_EQ(window->cylinders()[0].cylinders.size, 15.0);
+  EXPECT_EQ(window->cylinders()[0].cylinders.fill_pressure, 200.0);
+  ASSERT_EQ(results()->rowCount(), 1);
+  EXPECT_EQ(result(0, 4), QStringLiteral("3000 l"));
+}
+
+}  // namespace
+}  // namespace brennic
