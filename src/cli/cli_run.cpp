@@ -121,7 +121,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
   if (!options.models.compare.empty()) {
-    return run_compare(options, {in.plan.settings, in.model, in.plan.rate_lines, in.plan.page, in.tissue_in, in.limits},
+    return run_compare(options, {in.plan.settings, in.model, in.plan.rate_lines, in.plan.page, in.tissue_in, in.limits,
+                        in.plan.cylinders},
                        out, err);
   }
   const std::string plan_problem = write_plan_option(options, in.plan);

@@ -3,6 +3,7 @@
 #include "app/model_comparison.h"
 #include "cli/cli_run.h"
 #include "cli/compare_output.h"
+#include "cli/gas_output.h"
 #include "cli/result_json.h"
 #include "cli/warning_output.h"
 
@@ -49,6 +50,7 @@ int run_compare(const CliOptions& options, const CompareInputs& in, std::ostream
     result.min_stop_index = sides[i].settings.min_stop_index;
     result.with_report = options.report;
     if (result.ok) result.warnings = plan_warnings(outcome.schedule, *comparison.plan, sides[i].settings, in.limits);
+    add_gas_plan(result, sides[i].settings, in.rate_lines, in.cylinders);
     all_ok = all_ok && result.ok;
   }
   if (options.json) {

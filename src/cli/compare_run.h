@@ -1,9 +1,11 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "cli/cli_options.h"
 #include "engine/tissue_snapshot.h"
+#include "plan/cylinders.h"
 #include "plan/plan_builder.h"
 #include "settings_block/model_choice.h"
 #include "settings_block/warning_limits.h"
@@ -18,6 +20,7 @@ struct CompareInputs {
   const PlanPage& page;
   const TissueSnapshot& tissue_in;
   const WarningLimits& limits;  // each schedule's warnings are read against them
+  const std::vector<MixCylinders>& cylinders;  // each schedule's gas is checked against them
 };
 
 // --compare MODEL-A MODEL-B: the plan under both models from the same
