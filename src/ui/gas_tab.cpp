@@ -1,6 +1,7 @@
 #include "ui/gas_tab.h"
 
 #include <iterator>
+#include <optional>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -47,6 +49,14 @@ QDoubleSpinBox* number_box(double low, double high, int decimals, const QString&
 // The results beside the editor: the mix, then the figures (the cylinders
 // and the rule are in the editor above).
 const int kResultColumns[] = {0, 3, 4, 5, 6, 7, 8};
+
+// The table as high as its rows, so that every mix shows at once.
+void fit_rows(QTableWidget* table) {
+  int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+  for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+  if (table->horizontalScrollBar()->isVisible()) height += table->horizontalScrollBar()->sizeHint().height();
+  table->setFixedHeight(height);
+}
 
 template <typename T>
 T* cell(const QTableWidget* table, int row, int column) {
@@ -97,12 +107,12 @@ GasTab::GasTab(QWidget* parent)
 
   summary_->setObjectName(QStringLiteral("gas_summary"));
   summary_->setWordWrap(true);
-  summary_->setText(
-      QStringLiteral("%1 Turn: leave the deepest level by this pressure, so that the ascent on the bottom mix "
-                     "still leaves the reserve. Minimum gas: two divers at the bottom breathing rate times the "
-                     "stress factor, for the problem-solving time at the mix's deepest depth, then up at the "
-                     "ascent rates to the next gas switch or the surface.")
-          .arg(qt_text(kGasLawText)));
+  summary_->setText(QStringLiteral("%1 Real cylinders at 200 bar (3000 psi) and more hold a few per cent less, "
+                                   "more with helium. Turn: leave the deepest level by this pressure and the ascent "
+                                   "still leaves the reserve. Minimum gas: two divers at the bottom rate times the "
+                                   "stress factor, for the problem-solving time at the deepest depth, then up to the "
+                                   "next gas switch.")
+                        .arg(qt_text(kGasLawText)));
 
   auto* minimum = new QHBoxLayout;
   minimum->addWidget(new QLabel(QStringLiteral("Minimum gas: stress factor"), this));
@@ -111,10 +121,13 @@ GasTab::GasTab(QWidget* parent)
   minimum->addWidget(problem_minutes_);
   minimum->addStretch(1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(editor_, 2);
+  layout->addWidget(editor_);
   layout->addLayout(minimum);
-  layout->addWidget(results_, 2);
+  layout->addWidget(results_);
   layout->addWidget(summary_);
+  layout->addStretch(1);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  results_->horizontalHeader()->setStretchLastSection(true);
 }
 
 MixCylinders* GasTab::entry_of(const std::string& mix) {
@@ -188,6 +201,7 @@ void GasTab::fill_editor() {
   }
   filling_ = false;
   show_used_columns();
+  fit_rows(editor_);
 }
 
 // "Rated" only where a row is in cubic feet, "Reserve %" only where a row
@@ -218,6 +232,7 @@ void GasTab::fill_row(int row) {
   cell<QSpinBox>(editor_, row, kCount)->setValue(entry != nullptr ? c.count : 1);
   auto* size = cell<QDoubleSpinBox>(editor_, row, kSize);
   size->setSuffix(cubic_feet ? QStringLiteral(" cu ft") : QStringLiteral(" l"));
+  size->setMaximum(cubic_feet ? kMaxCylinderCubicFeet : kMaxCylinderLitres);
   size->setValue(entry != nullptr ? c.size : 0.1);
   auto* rated = cell<QDoubleSpinBox>(editor_, row, kRated);
   rated->setSuffix(QStringLiteral(" psi"));
@@ -236,50 +251,51 @@ void GasTab::fill_row(int row) {
   filling_ = was_filling;
 }
 
+// What the row's widgets give: a preset newly chosen, a size of one's own
+// newly chosen (starting from what the mix had, or a common cylinder), or
+// the numbers as edited.
+Cylinders GasTab::row_cylinders(int row, const MixCylinders* before) const {
+  const QString chosen = cell<QComboBox>(editor_, row, kPreset)->currentText();
+  const bool own = chosen == QString::fromLatin1(kOwnSize);
+  const Cylinders was = before != nullptr ? before->cylinders : Cylinders{};
+  const bool newly_chosen = before == nullptr || (own ? !was.preset.empty() : chosen != qt_text(was.preset));
+  if (newly_chosen && !own) return *find_cylinder_preset(std_text(chosen));
+  if (newly_chosen) {
+    Cylinders start = before != nullptr ? was : *find_cylinder_preset(litres_ ? "12 l" : "AL80");
+    start.preset.clear();
+    return start;
+  }
+  Cylinders c = was;
+  c.count = cell<QSpinBox>(editor_, row, kCount)->value();
+  const double size = cell<QDoubleSpinBox>(editor_, row, kSize)->value();
+  const double rated = cell<QDoubleSpinBox>(editor_, row, kRated)->value();
+  const bool cubic_feet = c.units == CylinderUnits::cubic_feet_psi;
+  if (size != c.size || (cubic_feet && rated != c.rated_pressure)) c.preset.clear();
+  c.size = size;
+  if (cubic_feet) c.rated_pressure = rated;
+  c.fill_pressure = cell<QDoubleSpinBox>(editor_, row, kFill)->value();
+  if (const auto named = find_cylinder_preset(c.preset); named && c.count % named->count != 0) c.preset.clear();
+  return c;
+}
+
+Reserve GasTab::row_reserve(int row) const {
+  Reserve reserve;
+  reserve.rule = kRules[cell<QComboBox>(editor_, row, kRule)->currentIndex()];
+  reserve.percent = cell<QDoubleSpinBox>(editor_, row, kPercent)->value();
+  reserve.stress_factor = stress_factor_->value();
+  reserve.problem_minutes = problem_minutes_->value();
+  return reserve;
+}
+
 void GasTab::read_row(int row) {
   if (filling_) return;
   const std::string mix = mixes_[static_cast<std::size_t>(row)];
-  auto* preset = cell<QComboBox>(editor_, row, kPreset);
-  const QString chosen = preset->currentText();
-  MixCylinders* entry = entry_of(mix);
-  if (chosen == QString::fromLatin1(kNoCylinders)) {
-    std::erase_if(cylinders_, [&](const MixCylinders& c) { return same_mix_text(c.mix, mix); });
-  } else {
-    const bool fresh = entry == nullptr;
-    if (fresh) {
-      cylinders_.push_back({mix, {}, Reserve{}});
-      entry = &cylinders_.back();
-    }
-    const bool preset_changed = chosen != qt_text(entry->cylinders.preset) &&
-                                !(chosen == QString::fromLatin1(kOwnSize) && entry->cylinders.preset.empty());
-    if (const auto p = find_cylinder_preset(std_text(chosen)); p && (preset_changed || fresh)) {
-      entry->cylinders = *p;
-    } else if (chosen == QString::fromLatin1(kOwnSize) && (preset_changed || fresh)) {
-      const bool keep = !fresh && entry->cylinders.size > 0.0;
-      if (!keep) {
-        entry->cylinders = litres_ ? *find_cylinder_preset("12 l") : *find_cylinder_preset("AL80");
-      }
-      entry->cylinders.preset.clear();
-    } else {
-      Cylinders& c = entry->cylinders;
-      c.count = cell<QSpinBox>(editor_, row, kCount)->value();
-      const double size = cell<QDoubleSpinBox>(editor_, row, kSize)->value();
-      const double rated = cell<QDoubleSpinBox>(editor_, row, kRated)->value();
-      if (size != c.size || (c.units == CylinderUnits::cubic_feet_psi && rated != c.rated_pressure)) c.preset.clear();
-      c.size = size;
-      if (c.units == CylinderUnits::cubic_feet_psi) c.rated_pressure = rated;
-      c.fill_pressure = cell<QDoubleSpinBox>(editor_, row, kFill)->value();
-      if (const auto p = find_cylinder_preset(c.preset); p && c.count % p->count != 0) c.preset.clear();
-    }
-    Reserve& reserve = entry->reserve;
-    reserve.rule = kRules[cell<QComboBox>(editor_, row, kRule)->currentIndex()];
-    reserve.percent = cell<QDoubleSpinBox>(editor_, row, kPercent)->value();
-    reserve.stress_factor = stress_factor_->value();
-    reserve.problem_minutes = problem_minutes_->value();
-    if (!cylinders_problem(entry->cylinders).empty()) {
-      std::erase_if(cylinders_, [&](const MixCylinders& c) { return same_mix_text(c.mix, mix); });
-    }
-  }
+  const bool none = cell<QComboBox>(editor_, row, kPreset)->currentText() == QString::fromLatin1(kNoCylinders);
+  const MixCylinders* before = entry_of(mix);
+  std::optional<MixCylinders> now;
+  if (!none) now = MixCylinders{mix, row_cylinders(row, before), row_reserve(row)};
+  std::erase_if(cylinders_, [&](const MixCylinders& c) { return same_mix_text(c.mix, mix); });
+  if (now && cylinders_problem(now->cylinders).empty()) cylinders_.push_back(*now);
   fill_row(row);
   show_used_columns();
   emit cylinders_changed();
@@ -296,13 +312,17 @@ void GasTab::read_minimum_gas() {
 
 void GasTab::show_gas_plan(const GasPlan* plan) {
   results_->setRowCount(0);
+  fit_rows(results_);
   if (plan == nullptr) return;
   results_->setRowCount(static_cast<int>(plan->mixes.size()));
   for (int row = 0; row < results_->rowCount(); ++row) {
     const MixGasPlan& m = plan->mixes[static_cast<std::size_t>(row)];
     const std::vector<std::string> cells = gas_plan_row(m, plan->volume_unit);
     for (int column = 0; column < static_cast<int>(std::size(kResultColumns)); ++column) {
-      auto* item = new QTableWidgetItem(qt_text(cells[static_cast<std::size_t>(kResultColumns[column])]));
+      // "SHORT" under the end pressure, to keep the column narrow.
+      const QString text = qt_text(cells[static_cast<std::size_t>(kResultColumns[column])])
+                               .replace(QStringLiteral(" SHORT"), QStringLiteral("\nSHORT"));
+      auto* item = new QTableWidgetItem(text);
       if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (m.short_of_gas()) {
         item->setBackground(m.needed > m.available ? QColor(0xf4, 0xc7, 0xc3) : QColor(0xfc, 0xe8, 0xb2));
@@ -311,6 +331,9 @@ void GasTab::show_gas_plan(const GasPlan* plan) {
       results_->setItem(row, column, item);
     }
   }
+  results_->resizeColumnsToContents();
+  results_->resizeRowsToContents();
+  fit_rows(results_);
 }
 
 }  // namespace brennic

@@ -47,6 +47,8 @@ class GasTab : public QWidget {
   void fill_editor();
   void fill_row(int row);
   void read_row(int row);
+  Cylinders row_cylinders(int row, const MixCylinders* before) const;
+  Reserve row_reserve(int row) const;
   void read_minimum_gas();
   void show_used_columns();
   MixCylinders* entry_of(const std::string& mix);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "settings/cylinder_store.h"
+#include "support/plan_calculation.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
 #include "ui/gas_tab.h"
@@ -21,18 +22,12 @@ namespace {
 using testing::settle;
 
 // Metres and litres: 20 l/min on the bottom, 15 l/min on deco, 9 m/min up.
-PlannerSettings metric_litres() {
-  PlannerSettings s;
-  s.depth_unit = 1;
-  s.metric = 1;
-  s.volume_unit = 1;
-  s.bottom_rmv = 20.0;
-  s.deco_rmv = 15.0;
-  s.stop_step = 3;
-  s.last_stop_oc = 3;
-  s.last_stop_ccr = 3;
-  s.max_depth_o2 = 6;
-  return s;
+testing::PlanLines metric_litres() {
+  testing::PlanLines lines = testing::metric_lines({"60, 25, 18/45"}, {"50", "100"});
+  lines.settings.volume_unit = 1;
+  lines.settings.bottom_rmv = 20.0;
+  lines.settings.deco_rmv = 15.0;
+  return lines;
 }
 
 MixCylinders given(const char* mix, const char* preset, ReserveRule rule) {
@@ -44,8 +39,9 @@ MixCylinders given(const char* mix, const char* preset, ReserveRule rule) {
 class GasTabTest : public testing::UiTest {
  protected:
   void start(const std::vector<MixCylinders>& cylinders) {
-    save_settings(metric_litres(), RateLines{{"150-0, 9"}, {"0-150, 18"}});
-    save_plan_lines(PlanVariant::open_circuit, {"60, 25, 18/45"}, {"50", "100"});
+    const testing::PlanLines lines = metric_litres();
+    save_settings(lines.settings, lines.rate_lines);
+    save_plan_lines(PlanVariant::open_circuit, lines.page.level_lines, lines.page.deco_lines);
     save_cylinders(cylinders);
     window = std::make_unique<MainWindow>(modals);
     window->show();
@@ -78,7 +74,7 @@ TEST_F(GasTabTest, ShowsEachMixCheckedAndWarnsWhereACylinderIsTooSmall) {
   EXPECT_NE(result(0, 6), QStringLiteral("-"));  // the bottom mix has a turn pressure
   EXPECT_EQ(result(1, 6), QStringLiteral("-"));
   EXPECT_EQ(result(2, 2), QStringLiteral("300 l"));  // half of 3 l × 200 bar
-  EXPECT_TRUE(result(2, 5).endsWith(QStringLiteral("SHORT"))) << result(2, 5).toStdString();
+  EXPECT_TRUE(result(2, 5).endsWith(QStringLiteral("\nSHORT"))) << result(2, 5).toStdString();
   EXPECT_TRUE(gas_warning_for("100"));
   EXPECT_TRUE(window->schedule_panel()->report()->toPlainText().contains(QStringLiteral("Gas plan (ideal gas law):")));
   QTableWidget* editor = window->gas_tab()->editor();

@@ -14,6 +14,7 @@
 #include "results/result_columns.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "ui/gas_tab.h"
 #include "ui/level_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pictures/profile_frame.h"
@@ -410,8 +411,9 @@ TEST_F(LiveWindowTest, PlacesForMoreAreThere) {
   ASSERT_NE(warnings, nullptr);
   EXPECT_GT(panel()->layout()->indexOf(warnings), panel()->layout()->indexOf(panel()->splitter()))
       << "under the schedule";
+  EXPECT_EQ(window->result_tabs()->indexOf(window->gas_tab()), 1) << "Gas beside Schedule";
   const int tab = window->result_tabs()->addTab(new QWidget, QStringLiteral("Contingencies"));
-  EXPECT_EQ(tab, 1);
+  EXPECT_EQ(tab, 2);
 }
 
 }  // namespace
