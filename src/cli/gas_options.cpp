@@ -25,16 +25,28 @@ MixCylinders* entry_of(std::vector<MixCylinders>& cylinders, const std::string& 
   return found == cylinders.end() ? nullptr : &*found;
 }
 
+// "AL80, AL63, ..., 2x12l, ...": the presets as typed on the command line.
+std::string preset_names() {
+  std::string names;
+  for (const CylinderPreset& preset : cylinder_presets()) {
+    std::string name = preset.name;
+    std::erase(name, ' ');
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return names;
+}
+
 }  // namespace
 
 void describe_gas_options(CLI::App& app, CliOptions& o) {
-  app.add_option("--cylinder", o.cylinders,
-                 "MIX=SPEC: the cylinders carried for a mix of the plan; SPEC is [Nx]SIZE@FILL in the plan's "
-                 "units (\"18/45=2x12@232\": two 12 l cylinders at 232 bar; \"50=80@3000\": 80 cu ft rated, "
-                 "filled to 3000 psi; in cubic feet SIZE/RATED@FILL gives another rated pressure) or a preset "
-                 "(AL80, AL63, AL40, AL30, HP100, HP120, 2x12l, 2x11l, 2x7l, 15l, 12l, 11l, 10l, 7l, 5.5l, 3l; "
-                 "\"50=AL80\", \"50=AL80@2800\", \"18/45=2xAL80\"); repeatable. Each mix with cylinders is checked "
-                 "against the gas the schedule uses (gas_plan in --json)")
+  const std::string cylinder_help =
+      "MIX=SPEC: the cylinders carried for a mix of the plan; SPEC is [Nx]SIZE@FILL in the plan's units "
+      "(\"18/45=2x12@232\": two 12 l cylinders at 232 bar; \"50=80@3000\": 80 cu ft rated, filled to 3000 psi; in "
+      "cubic feet SIZE/RATED@FILL gives another rated pressure) or a preset (" +
+      preset_names() +
+      "; AL80 is 77.4 cu ft at 3000 psi; \"50=AL80\", \"50=AL80@2800\", \"18/45=2xAL80\"); repeatable. Each mix "
+      "with cylinders is checked against the gas the schedule uses, by the ideal gas law (gas_plan in --json)";
+  app.add_option("--cylinder", o.cylinders, cylinder_help)
       ->take_all();
   app.add_option("--reserve", o.reserves,
                  "MIX=RULE: the reserve kept in that mix's cylinders: all (all usable), half, thirds (the "
@@ -51,7 +63,8 @@ std::string apply_gas_options(const CliOptions& o, PlanDocument& plan) {
   std::string mix;
   std::string value;
   for (const std::string& given : o.cylinders) {
-    if (!split_mix(given, mix, value)) return "--cylinder expects MIX=SPEC with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
+    if (!split_mix(given, mix, value))
+      return "--cylinder expects MIX=SPEC with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
     std::string problem;
     const auto read = read_cylinder_spec(value, units, problem);
     if (!read) return "--cylinder " + given + ": " + problem;
@@ -62,12 +75,14 @@ std::string apply_gas_options(const CliOptions& o, PlanDocument& plan) {
     }
   }
   for (const std::string& given : o.reserves) {
-    if (!split_mix(given, mix, value)) return "--reserve expects MIX=RULE with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
+    if (!split_mix(given, mix, value))
+      return "--reserve expects MIX=RULE with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
     std::string problem;
     const auto read = read_reserve_rule(value, problem);
     if (!read) return "--reserve " + given + ": " + problem;
     MixCylinders* entry = entry_of(cylinders, mix);
-    if (entry == nullptr) return "--reserve " + given + ": no cylinders are given for the mix " + mix + " (--cylinder " + mix + "=SPEC)";
+    if (entry == nullptr)
+      return "--reserve " + given + ": no cylinders are given for the mix " + mix + " (--cylinder " + mix + "=SPEC)";
     const Reserve kept = entry->reserve;
     entry->reserve = *read;
     if (read->rule == ReserveRule::minimum_gas && kept.rule == ReserveRule::minimum_gas) {

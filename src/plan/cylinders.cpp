@@ -161,7 +161,8 @@ std::optional<Cylinders> read_cylinder_spec(std::string_view text, CylinderUnits
     cylinders = {units, count, *size, 0.0, *fill, {}};
     if (units == CylinderUnits::cubic_feet_psi) {
       const auto rated = slash == std::string_view::npos ? fill : read_number(size_text.substr(slash + 1));
-      if (!rated) return refuse("the rated pressure \"" + std::string(size_text.substr(slash + 1)) + "\" is not a number");
+      if (!rated)
+        return refuse("the rated pressure \"" + std::string(size_text.substr(slash + 1)) + "\" is not a number");
       cylinders.rated_pressure = *rated;
     } else if (slash != std::string_view::npos) {
       return refuse("a rated pressure is given in cubic feet only");

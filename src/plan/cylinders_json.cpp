@@ -8,7 +8,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array kLitreKeys{"mix", "count", "litres", "fill_bar", "preset", "reserve", "stress_factor", "problem_minutes"};
+constexpr std::array kLitreKeys{"mix",    "count",   "litres",        "fill_bar",
+                                "preset", "reserve", "stress_factor", "problem_minutes"};
 constexpr std::array kCubicFeetKeys{"mix",    "count",   "cubic_feet",    "rated_psi",      "fill_psi",
                                     "preset", "reserve", "stress_factor", "problem_minutes"};
 
@@ -97,12 +98,14 @@ std::optional<MixCylinders> read_mix_cylinders_json(const Json& item, CylindersJ
   m.cylinders.units = member(item, "litres") != nullptr ? CylinderUnits::litres_bar : CylinderUnits::cubic_feet_psi;
   const bool litres = m.cylinders.units == CylinderUnits::litres_bar;
   if (!litres && member(item, "cubic_feet") == nullptr) {
-    problem = {"", "gives no size: \"litres\" (with \"fill_bar\") or \"cubic_feet\" (with \"rated_psi\" and \"fill_psi\")"};
+    problem = {"",
+               "gives no size: \"litres\" (with \"fill_bar\") or \"cubic_feet\" (with \"rated_psi\" and \"fill_psi\")"};
     return std::nullopt;
   }
   for (const auto& [key, value] : item.items()) {
     if (!(litres ? knows(kLitreKeys, key) : knows(kCubicFeetKeys, key))) {
-      problem = {key, litres ? "unknown key for cylinders given in litres" : "unknown key for cylinders given in cubic feet"};
+      problem = {
+          key, litres ? "unknown key for cylinders given in litres" : "unknown key for cylinders given in cubic feet"};
       return std::nullopt;
     }
   }

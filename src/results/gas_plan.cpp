@@ -201,8 +201,9 @@ GasPlan gas_plan(const Schedule& schedule, const DivePlan& plan, const PlannerSe
 std::vector<std::string> unmatched_cylinders(const Schedule& schedule, const std::vector<MixCylinders>& cylinders) {
   std::vector<std::string> unmatched;
   for (const MixCylinders& c : cylinders) {
-    const bool found = std::any_of(schedule.mixes.begin(), schedule.mixes.end(),
-                                   [&](const MixUse& use) { return same_mix_text(c.mix, mix_text(use.f_o2, use.f_he)); });
+    const bool found = std::any_of(schedule.mixes.begin(), schedule.mixes.end(), [&](const MixUse& use) {
+      return same_mix_text(c.mix, mix_text(use.f_o2, use.f_he));
+    });
     if (!found) unmatched.push_back(c.mix);
   }
   return unmatched;

@@ -72,7 +72,8 @@ std::string gas_plan_text(const GasPlan& plan) {
 
 std::string gas_shortage_text(const MixGasPlan& m, VolumeUnit unit) {
   const Cylinders& c = m.cylinders.cylinders;
-  const std::string carried = "the cylinders (" + cylinders_caption(c) + ") hold " + gas_volume_text(m.available, unit, Rounding::down);
+  const std::string carried =
+      "the cylinders (" + cylinders_caption(c) + ") hold " + gas_volume_text(m.available, unit, Rounding::down);
   const std::string needed = gas_volume_text(m.needed, unit, Rounding::up);
   if (m.needed > m.available) {
     return "Gas " + m.mix_text + ": the dive needs " + needed + " but " + carried +

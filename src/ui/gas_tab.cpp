@@ -177,7 +177,8 @@ void GasTab::fill_editor() {
     auto* size = number_box(0.1, kMaxCylinderCubicFeet, 1,
                             QStringLiteral("Litres: the water capacity of one cylinder; cubic feet: the gas one "
                                            "cylinder holds at its rated pressure"));
-    auto* rated = number_box(1.0, kMaxFillPsi, 0, QStringLiteral("Cubic feet only: the pressure the size is rated at, psi"));
+    auto* rated =
+        number_box(1.0, kMaxFillPsi, 0, QStringLiteral("Cubic feet only: the pressure the size is rated at, psi"));
     auto* fill = number_box(1.0, kMaxFillPsi, 0, QStringLiteral("The pressure the cylinders are filled to"));
     auto* rule = new QComboBox;
     for (const char* name : kRuleNames) rule->addItem(QString::fromLatin1(name));

@@ -146,10 +146,11 @@ TEST(GasPlanMetric, RockBottomStopsAtTheFirstGasSwitch) {
   // The ascent on air ends where 50 % is first breathed, 21 m: 9 m at
   // 9 m/min = 1 min at the mean depth 25.5 m.
   // 80 × (1 × P(30) + 1 × P(25.5)) = 80 × (3.97678 + 3.53026) = 600.56 l.
-  const Schedule dive = schedule_of(true,
-                                    {row(RowKind::level, 30.0, 30.0, 15.0, 0), row(RowKind::ascent, 30.0, 21.0, 16.0, 0),
-                                     row(RowKind::stop, 21.0, 21.0, 18.0, 1), row(RowKind::ascent, 21.0, 0.0, 20.3, 1)},
-                                    {1300.0, 200.0});
+  const Schedule dive =
+      schedule_of(true,
+                  {row(RowKind::level, 30.0, 30.0, 15.0, 0), row(RowKind::ascent, 30.0, 21.0, 16.0, 0),
+                   row(RowKind::stop, 21.0, 21.0, 18.0, 1), row(RowKind::ascent, 21.0, 0.0, 20.3, 1)},
+                  {1300.0, 200.0});
   const GasPlan plan = gas_plan(dive, DivePlan{}, metric_litres(), kNineMetresAMinute,
                                 {cylinders("21", kTwelveLitres, ReserveRule::minimum_gas)});
   EXPECT_NEAR(plan.mixes[0].reserve, 80.0 * (atm_metres(30.0) + atm_metres(25.5)), 1e-9);
@@ -173,9 +174,8 @@ TEST(GasPlanImperial, AL80InCubicFeet) {
   // needed 45.0792 cu ft. All usable: end pressure 3000 − 45.0792 / 0.0258 = 3000 − 1747.26 = 1252.74 psi.
   const double level = 20.0 * 0.75 * atm_feet(60.0);
   const double ascent = 2.0 * 0.75 * atm_feet(30.0);
-  const Schedule dive = schedule_of(false,
-                                    {row(RowKind::level, 60.0, 60.0, 20.0, 0), row(RowKind::ascent, 60.0, 0.0, 22.0, 0)},
-                                    {level + ascent});
+  const Schedule dive = schedule_of(
+      false, {row(RowKind::level, 60.0, 60.0, 20.0, 0), row(RowKind::ascent, 60.0, 0.0, 22.0, 0)}, {level + ascent});
   const Cylinders al80 = *find_cylinder_preset("AL80");
   const GasPlan all = gas_plan(dive, DivePlan{}, imperial_cubic_feet(), kThirtyFeetAMinute,
                                {cylinders("21", al80, ReserveRule::all_usable)});
@@ -214,9 +214,8 @@ TEST(GasPlanImperial, RockBottomAtOneHundredFeet) {
   // 100 ft at 30 ft/min (3.33 min) at the mean 50 ft.
   // Textbook, 33 ft per atm: 3 × (4.03 + 3.333 × 2.515) = 12.09 + 25.15 = 37.2 cu ft (1442 psi of an AL80).
   // Here, 33.066 ft per atm: 3 × (4.02425 + 3.33333 × 2.51212) = 37.194 cu ft.
-  const Schedule dive = schedule_of(false,
-                                    {row(RowKind::level, 100.0, 100.0, 15.0, 0), row(RowKind::ascent, 100.0, 0.0, 18.3, 0)},
-                                    {40.0});
+  const Schedule dive = schedule_of(
+      false, {row(RowKind::level, 100.0, 100.0, 15.0, 0), row(RowKind::ascent, 100.0, 0.0, 18.3, 0)}, {40.0});
   const GasPlan plan = gas_plan(dive, DivePlan{}, imperial_cubic_feet(), kThirtyFeetAMinute,
                                 {cylinders("21", *find_cylinder_preset("AL80"), ReserveRule::minimum_gas)});
   EXPECT_NEAR(plan.mixes[0].reserve, 3.0 * (atm_feet(100.0) + (100.0 / 30.0) * atm_feet(50.0)), 1e-12);
@@ -255,9 +254,8 @@ TEST(GasPlanWarnings, ACylinderTooSmallForTheDiveIsADanger) {
 
 TEST(GasPlanUnits, LitreCylindersOnACubicFeetPlanAreConverted) {
   // 12 l × 232 bar = 2784 l = 2784 / 28.316847 = 98.3160 cu ft (the litres per cubic foot of the Units page).
-  const Schedule dive = schedule_of(false,
-                                    {row(RowKind::level, 60.0, 60.0, 20.0, 0), row(RowKind::ascent, 60.0, 0.0, 22.0, 0)},
-                                    {45.0});
+  const Schedule dive =
+      schedule_of(false, {row(RowKind::level, 60.0, 60.0, 20.0, 0), row(RowKind::ascent, 60.0, 0.0, 22.0, 0)}, {45.0});
   const GasPlan plan = gas_plan(dive, DivePlan{}, imperial_cubic_feet(), kThirtyFeetAMinute,
                                 {cylinders("21", kTwelveLitres, ReserveRule::all_usable)});
   EXPECT_NEAR(plan.mixes[0].available, 98.3160, 1e-4);
@@ -310,8 +308,8 @@ TEST(GasPlanCalculated, RockBottomOfATrimixDiveEndsAtTheFirstSwitch) {
                                 {cylinders("18/45", *find_cylinder_preset("2x12l"), ReserveRule::minimum_gas),
                                  cylinders("50", *find_cylinder_preset("7l"), ReserveRule::thirds)});
   ASSERT_EQ(plan.mixes.size(), 2u);
-  const double expected =
-      80.0 * (atm_metres(60.0) + ((60.0 - switch_depth) / 9.0) * atm_metres(switch_depth + (60.0 - switch_depth) / 2.0));
+  const double expected = 80.0 * (atm_metres(60.0) + ((60.0 - switch_depth) / 9.0) *
+                                                         atm_metres(switch_depth + (60.0 - switch_depth) / 2.0));
   EXPECT_NEAR(plan.mixes[0].reserve, expected, 1e-9);
   EXPECT_TRUE(plan.mixes[0].bottom_mix);
   EXPECT_FALSE(plan.mixes[1].bottom_mix);
