@@ -70,6 +70,21 @@ std::string gas_plan_text(const GasPlan& plan) {
   return text;
 }
 
+std::string gas_report_text(const GasPlan& plan) {
+  if (plan.mixes.empty()) return {};
+  std::string text = "Gas plan (ideal gas law):\n";
+  for (const MixGasPlan& m : plan.mixes) {
+    const std::vector<std::string> cells = gas_plan_row(m, plan.volume_unit);
+    text += cells[0] + ": " + cells[1] + ", " + cells[2] + "\n";
+    text += " needed " + cells[3] + " + reserve " + cells[4] + "\n";
+    text += " = " + cells[5] + " of " + cells[6] + (m.short_of_gas() ? ": SHORT" : "") + "\n";
+    const std::string end =
+        m.end_pressure < 0.0 ? "the gas runs out" : "end " + cells[7].substr(0, cells[7].find(" SHORT"));
+    text += " " + end + (m.turn_pressure ? ", turn " + cells[8] : "") + "\n";
+  }
+  return text;
+}
+
 std::string gas_shortage_text(const MixGasPlan& m, VolumeUnit unit) {
   const Cylinders& c = m.cylinders.cylinders;
   const std::string carried =

@@ -28,6 +28,13 @@ std::vector<std::string> gas_plan_row(const MixGasPlan& mix, VolumeUnit unit);
 // each line ended by a line feed; empty when no mix has cylinders.
 std::string gas_plan_text(const GasPlan& plan);
 
+// The same for a narrow report, a few short lines a mix:
+//   18/45: 2x12 l at 232 bar, minimum gas
+//    needed 4044 l + reserve 2297 l
+//    = 6340 l of 5568 l: SHORT
+//    end 63 bar, turn 128 bar
+std::string gas_report_text(const GasPlan& plan);
+
 // The warning text of a mix whose cylinders hold less than it requires.
 std::string gas_shortage_text(const MixGasPlan& mix, VolumeUnit unit);
 

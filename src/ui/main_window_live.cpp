@@ -83,7 +83,7 @@ void MainWindow::show_schedule_and_gas() {
   gas_plan_ = brennic::gas_plan(*shown_schedule_, plan_, settings_, rate_lines_, cylinders_);
   add_gas_warnings(warnings_, gas_plan_);
   schedule_panel_->show_schedule(*shown_schedule_, min_stop_is_whole_minute(settings_.min_stop_index), warnings_);
-  if (!gas_plan_.mixes.empty()) schedule_panel_->report()->appendPlainText(qt_text("\n" + gas_plan_text(gas_plan_)));
+  if (!gas_plan_.mixes.empty()) schedule_panel_->report()->appendPlainText(qt_text("\n" + gas_report_text(gas_plan_)));
   std::vector<std::string> mixes;
   for (const MixUse& mix : shown_schedule_->mixes) mixes.push_back(mix_text(mix.f_o2, mix.f_he));
   gas_tab_->set_plan_mixes(mixes, settings_.volume_unit == 1);

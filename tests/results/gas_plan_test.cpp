@@ -106,6 +106,12 @@ TEST(GasPlanMetric, TwelveLitresAt232BarWithThirds) {
   const std::vector<std::string> expected = {"21",     "12 l at 232 bar", "thirds",  "1359 l", "928 l",
                                              "2287 l", "2784 l",          "118 bar", "92 bar"};
   EXPECT_EQ(cells, expected);
+  EXPECT_EQ(gas_report_text(plan),
+            "Gas plan (ideal gas law):\n"
+            "21: 12 l at 232 bar, thirds\n"
+            " needed 1359 l + reserve 928 l\n"
+            " = 2287 l of 2784 l\n"
+            " end 118 bar, turn 92 bar\n");
 }
 
 TEST(GasPlanMetric, ReserveRulesShareWhatIsCarried) {

@@ -76,7 +76,10 @@ TEST_F(GasTabTest, ShowsEachMixCheckedAndWarnsWhereACylinderIsTooSmall) {
   EXPECT_EQ(result(2, 2), QStringLiteral("300 l"));  // half of 3 l × 200 bar
   EXPECT_TRUE(result(2, 5).endsWith(QStringLiteral("\nSHORT"))) << result(2, 5).toStdString();
   EXPECT_TRUE(gas_warning_for("100"));
-  EXPECT_TRUE(window->schedule_panel()->report()->toPlainText().contains(QStringLiteral("Gas plan (ideal gas law):")));
+  const QString report = window->schedule_panel()->report()->toPlainText();
+  EXPECT_TRUE(report.contains(QStringLiteral("Gas plan (ideal gas law):\n18/45: 2x12 l at 232 bar, minimum gas\n")))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" = 700 l of 600 l: SHORT\n"))) << report.toStdString();
   QTableWidget* editor = window->gas_tab()->editor();
   ASSERT_EQ(editor->rowCount(), 3);
   EXPECT_EQ(editor->item(2, 0)->text(), QStringLiteral("100"));
@@ -91,6 +94,11 @@ TEST_F(GasTabTest, ShowsEachMixCheckedAndWarnsWhereACylinderIsTooSmall) {
 
   const QImage picture = window->grab().toImage();
   ASSERT_TRUE(picture.save(testing::screen_path("main_window_gas")));
+  // The schedule beside it carries the gas warnings, the report the gas table.
+  window->result_tabs()->setCurrentWidget(window->schedule_panel());
+  settle();
+  ASSERT_TRUE(window->grab().toImage().save(testing::screen_path("main_window_gas_warnings")));
+  window->result_tabs()->setCurrentWidget(window->gas_tab());
 
   // A bigger oxygen cylinder: checked again at once, without the warning.
   QSignalSpy calculated(window.get(), &MainWindow::calculated);
