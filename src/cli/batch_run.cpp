@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/calc_flow.h"
+#include "cli/gas_options.h"
 #include "cli/gas_output.h"
 #include "cli/plan_output.h"
 #include "plan/plan_document.h"
@@ -84,6 +85,10 @@ class BatchWorker {
       return batch_problem_line(index, message);
     }
     PlanDocument& document = *read.document;
+    if (const std::string problem = check_cylinder_mixes(document); !problem.empty()) {
+      status = kLineNotAPlan;
+      return batch_problem_line(index, source_name_ + ":" + std::to_string(index + 1) + ": " + problem);
+    }
     document.settings.last_dive_elevation = start_.last_dive_elevation;
     const auto failure = run_calc({.state = state_,
                                    .calculator = calculator_,

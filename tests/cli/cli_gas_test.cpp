@@ -193,3 +193,31 @@ TEST_F(CliGasPlanFile, CylindersTravelInThePlanFile) {
 
 }  // namespace
 }  // namespace brennic::testing
+
+namespace brennic::testing {
+namespace {
+
+TEST_F(CliGasPlanFile, EachBatchLineIsCheckedAgainstItsCylinders) {
+  const std::string plan =
+      "{\"brennic_plan\": 1, \"variant\": \"open_circuit\", \"levels\": [\"100, 20, 21\"], \"cylinders\": "
+      "[{\"mix\": \"MIX\", \"count\": 1, \"cubic_feet\": 77.4, \"rated_psi\": 3000, \"fill_psi\": 3000, "
+      "\"reserve\": \"all\"}]}";
+  std::string lines = plan;
+  lines.replace(lines.find("MIX"), 3, "21");
+  std::string stray = plan;
+  stray.replace(stray.find("MIX"), 3, "32");
+  write_bytes(path("batch.jsonl"), QByteArray::fromStdString(lines + "\n" + stray + "\n"));
+  const CliOutput batch = run_cli_with({"--defaults", "--batch", path("batch.jsonl").toStdString()});
+  EXPECT_EQ(batch.status, kExitUsage) << "the second line is not a plan";
+  const std::size_t break_at = batch.out.find('\n');
+  const nlohmann::json first = nlohmann::json::parse(batch.out.substr(0, break_at));
+  const nlohmann::json second = nlohmann::json::parse(batch.out.substr(break_at + 1));
+  EXPECT_EQ(first["gas_plan"][0]["available"].get<double>(), 77.4);
+  EXPECT_FALSE(second["ok"].get<bool>());
+  EXPECT_NE(second["message"].get<std::string>().find(":2: cylinders for 32: the plan has no mix 32 (its mixes: 21)"),
+            std::string::npos)
+      << second.dump();
+}
+
+}  // namespace
+}  // namespace brennic::testing
