@@ -17,6 +17,7 @@
 #include "app/save_flow.h"
 #include "app/status_text.h"
 #include "app/store_messages.h"
+#include "settings/contingency_store.h"
 #include "settings/model_choice_store.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
@@ -25,6 +26,7 @@
 #include "settings/tissue_file.h"
 #include "settings/warning_limits_store.h"
 #include "settings/window_layout_store.h"
+#include "ui/contingency_panel.h"
 #include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -59,6 +61,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
   warning_limits_ = load_warning_limits();
   model_ = load_model_choice();
+  contingency_settings_ = load_contingency_settings();
 
   recalculation_->setSingleShot(true);
   recalculation_->setInterval(0);
@@ -71,6 +74,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   statusBar();
   show_page(PlanVariant::open_circuit);
   add_control_tips(*schedule_panel_, settings_.metric != 0);
+  add_control_tips(*contingency_panel_, settings_.metric != 0);
   restore_layout();
 }
 
@@ -91,6 +95,10 @@ QWidget* MainWindow::build_panes() {
   result_tabs_ = new QTabWidget(this);
   result_tabs_->setObjectName(QStringLiteral("result_tabs"));
   result_tabs_->addTab(schedule_panel_, QStringLiteral("Schedule"));
+  contingency_panel_ = new ContingencyPanel(this);
+  result_tabs_->addTab(contingency_panel_, QStringLiteral("Contingencies"));
+  connect(result_tabs_, &QTabWidget::currentChanged, this, &MainWindow::show_profile);
+  connect(contingency_panel_, &ContingencyPanel::scenario_shown, this, &MainWindow::show_profile);
   profile_ = new ProfileWidget(this);
 
   plan_splitter_ = new QSplitter(Qt::Horizontal, this);
@@ -285,13 +293,14 @@ void MainWindow::show_log() {
 
 void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
-  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, model_, accelerated_notice_shown_,
+  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, model_, contingency_settings_, accelerated_notice_shown_,
                         pending_notice_, modals_, this);
   // Whatever OK stored is calculated, even a choice kept beside the settings.
   if (modals_.run_dialog(dialog) == QDialog::Accepted) calculated_inputs_.reset();
   if (settings_.depth_unit != depth_unit) {
     convert_plan_lines(settings_.depth_unit);
     add_control_tips(*page_, settings_.metric != 0);
+    add_control_tips(*contingency_panel_, settings_.metric != 0);
   }
   post(FrameMessage::refresh_status);
   if (pending_notice_ != 0) post(static_cast<FrameMessage>(pending_notice_));

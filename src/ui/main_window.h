@@ -10,6 +10,7 @@
 #include "app/calc_state.h"
 #include "app/frame_notices.h"
 #include "app/message_box.h"
+#include "contingency/contingency_settings.h"
 #include "engine/calculator.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
@@ -31,6 +32,7 @@ class QVBoxLayout;
 
 namespace brennic {
 
+class ContingencyPanel;
 class ModalHost;
 class PlanPageWidget;
 class ProfileWidget;
@@ -47,7 +49,8 @@ enum class WindowMenu { file, edit, view, plan, settings, help };
 // calculation as Calc, without progress bar or boxes) and shown: the
 // schedule, its report and its profile, or why the plan has none.
 //
-// Places kept for more: a tab beside "Schedule" (result_tabs()), File-menu
+// Beside "Schedule" the "Contingencies" tab. Places kept for more: a tab
+// beside them (result_tabs()), File-menu
 // actions of plan files before plan_files_place(), View-menu actions
 // before view_place(), the warnings area under the schedule
 // (schedule_panel()->warnings_area()), and the signal calculated() after
@@ -69,6 +72,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   const PlannerSettings& settings() const { return settings_; }
   const RateLines& rate_lines() const { return rate_lines_; }
   const WarningLimits& warning_limits() const { return warning_limits_; }
+  const ContingencySettings& contingency_settings() const { return contingency_settings_; }
   // The warnings of the last schedule calculated.
   const std::vector<PlanWarning>& warnings() const { return warnings_; }
   const CalcState& calc_state() const { return state_; }
@@ -82,6 +86,8 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   const std::optional<MessageBoxText>& refusal() const { return refusal_; }
 
   SchedulePanel* schedule_panel() const { return schedule_panel_; }
+  // The "Contingencies" tab: the scenarios of the plan shown, recalculated with it.
+  ContingencyPanel* contingency_panel() const { return contingency_panel_; }
   ProfileWidget* profile() const { return profile_; }
   QTabWidget* result_tabs() const { return result_tabs_; }
   QToolBar* command_bar() const { return command_bar_; }
@@ -150,6 +156,9 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   std::optional<MessageBoxText> run_calculation(const CalcHooks& hooks);
   // Shows the outcome of the calculation just made, or why there is none.
   void show_calculation(const std::optional<MessageBoxText>& refusal);
+  // The profile of the schedule shown; with the Contingencies tab in front,
+  // the chosen scenario's over the planned dive.
+  void show_profile();
   bool inputs_unchanged() const;
   void remember_inputs();
 
@@ -162,6 +171,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   ModelChoice model_;
   RateLines rate_lines_;
   WarningLimits warning_limits_;
+  ContingencySettings contingency_settings_;
   std::vector<PlanWarning> warnings_;
   CalcState state_;
   PlanPageWidget* page_ = nullptr;
@@ -193,6 +203,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   QSplitter* plan_splitter_ = nullptr;  // plan beside the schedule
   QTabWidget* result_tabs_ = nullptr;
   SchedulePanel* schedule_panel_ = nullptr;
+  ContingencyPanel* contingency_panel_ = nullptr;
   ProfileWidget* profile_ = nullptr;
   QToolBar* command_bar_ = nullptr;
   QMenu* menus_[6] = {};

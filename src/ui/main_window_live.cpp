@@ -8,6 +8,7 @@
 
 #include "app/calc_flow.h"
 #include "results/result_columns.h"
+#include "ui/contingency_panel.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/profile_widget.h"
@@ -63,16 +64,28 @@ void MainWindow::show_calculation(const std::optional<MessageBoxText>& refusal) 
   refusal_ = refusal;
   if (refusal) {
     schedule_panel_->show_refusal(*refusal);
-    profile_->set_stale(true);
+    contingency_panel_->show_refusal(*refusal);
   } else {
     shown_schedule_ = outcome_.schedule;
     warnings_ = plan_warnings(*shown_schedule_, plan_, settings_, warning_limits_);
     schedule_panel_->show_schedule(*shown_schedule_, min_stop_is_whole_minute(settings_.min_stop_index),
                                    warnings_);
-    profile_->set_schedule(*shown_schedule_);
-    profile_->set_stale(false);
+    // From the inputs just calculated: the set's planned dive is the schedule shown.
+    contingency_panel_->calculate(
+        {page_->page(), settings_, rate_lines_, tissue_in_, contingency_settings_, model_});
   }
+  show_profile();
   emit calculated();
+}
+
+void MainWindow::show_profile() {
+  if (result_tabs_->currentWidget() == contingency_panel_ && contingency_panel_->shown_set()) {
+    profile_->set_series(contingency_panel_->chosen_series());
+    profile_->set_stale(contingency_panel_->stale());
+    return;
+  }
+  if (shown_schedule_) profile_->set_schedule(*shown_schedule_);
+  profile_->set_stale(refusal_.has_value());
 }
 
 // A change that changed nothing (an interval chosen again, a page shown

@@ -410,8 +410,9 @@ TEST_F(LiveWindowTest, PlacesForMoreAreThere) {
   ASSERT_NE(warnings, nullptr);
   EXPECT_GT(panel()->layout()->indexOf(warnings), panel()->layout()->indexOf(panel()->splitter()))
       << "under the schedule";
-  const int tab = window->result_tabs()->addTab(new QWidget, QStringLiteral("Contingencies"));
-  EXPECT_EQ(tab, 1);
+  EXPECT_EQ(window->result_tabs()->tabText(1), "Contingencies");
+  const int tab = window->result_tabs()->addTab(new QWidget, QStringLiteral("More"));
+  EXPECT_EQ(tab, 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 
 #include "app/message_box.h"
 #include "support/temp_home.h"
+#include "ui/contingency_panel.h"
 #include "ui/line_list_panel.h"
 #include "ui/modal_host.h"
 #include "ui/settings_dialog.h"
@@ -144,6 +146,16 @@ inline QPushButton* panel_button(const LineListPanel* panel, const char* name) {
 inline void select_row(const LineListPanel* panel, int row) {
   panel->list()->setCurrentRow(row);
   panel->list()->item(row)->setSelected(true);
+}
+
+// Runs the event loop until the contingency set of the plan as it stands
+// is shown (it is calculated on a thread of its own).
+inline bool wait_for_contingencies(const ContingencyPanel& panel, int timeout_ms = 20000) {
+  QDeadlineTimer deadline(timeout_ms);
+  settle();
+  while (panel.busy() && !deadline.hasExpired()) QTest::qWait(2);
+  settle();
+  return !panel.busy() && panel.shown_set().has_value();
 }
 
 // Where the screenshots of the screens go: <build>/screens.
