@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include "settings/storage_location.h"
 #include "settings/tissue_file.h"
 #include "ui/contingency_panel.h"
+#include "ui/contingency_runner.h"
 #include "ui/main_window.h"
 #include "ui/number_box.h"
 #include "ui/plan_page_widget.h"
@@ -254,6 +256,53 @@ TEST_F(ContingencyTabTest, AClickShowsThatScenariosScheduleAndProfile) {
   EXPECT_EQ(table()->currentRow(), 4);
   EXPECT_EQ(cells_of(*panel()->scenario_schedule()),
             cells_of(panel()->shown_set()->scenarios[4].outcome.schedule));
+}
+
+TEST_F(ContingencyTabTest, ARebreatherPlanShowsItsBailoutRow) {
+  save_plan_lines(PlanVariant::closed_circuit, {"150, 20, 15/30, 1.30", "150, -, 15/30, OC"}, {"50"});
+  start({"150, 20, 18/35"}, {"50", "100"});
+  window->page()->closed_circuit_button()->click();
+  ASSERT_TRUE(wait_for_contingencies(*panel()));
+  ASSERT_EQ(window->page()->variant(), PlanVariant::closed_circuit);
+  const ContingencySet expected = expected_set();
+  EXPECT_EQ(shown_rows(), rows_of(expected));
+  bool bailout = false;
+  for (int r = 0; r < table()->rowCount(); ++r) {
+    if (table()->item(r, 0)->text().startsWith(QStringLiteral("Bail-out at 150 ft"))) {
+      bailout = true;
+      EXPECT_TRUE(table()->item(r, 6)->text().contains(QStringLiteral("15/30"))) << "the bail-out gas counted";
+    }
+  }
+  EXPECT_TRUE(bailout);
+  EXPECT_EQ(cells_of(panel()->shown_set()->planned().outcome.schedule), cells_of(window->outcome().schedule));
+}
+
+// Requests made while a set is calculated: only the latest is reported.
+TEST_F(ContingencyTabTest, TheRunnerReportsTheLatestRequestOnly) {
+  start({"150, 20, 18/35"}, {"50", "100"});
+  ContingencyRunner runner;
+  std::vector<std::vector<std::string>> reported;
+  QObject::connect(&runner, &ContingencyRunner::calculated, [&reported](const ContingencySet& set) {
+    reported.push_back(set.planned().scenario.page.level_lines);
+  });
+  ContingencyInput input{window->page()->page(), window->settings(), window->rate_lines(), window->tissue_in(),
+                         ContingencySettings{}, ModelChoice{}};
+  for (const char* line : {"150, 10, 18/35", "150, 15, 18/35", "150, 25, 18/35"}) {
+    input.page.level_lines = {line};
+    runner.request(input);
+  }
+  EXPECT_TRUE(runner.busy());
+  for (int i = 0; i < 10000 && runner.busy(); ++i) QTest::qWait(2);
+  settle();
+  EXPECT_FALSE(runner.busy());
+  EXPECT_EQ(reported, (Table{{"150, 25, 18/35"}}));
+
+  input.page.level_lines = {"150, 30, 18/35"};
+  runner.request(input);
+  runner.cancel();
+  for (int i = 0; i < 10000 && runner.busy(); ++i) QTest::qWait(2);
+  settle();
+  EXPECT_EQ(reported.size(), 1u) << "a cancelled set is not reported";
 }
 
 // Config's "Contingency" tab: validated boxes with units, the scenarios
