@@ -15,6 +15,9 @@
 #include "reference_plans.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include <QTabWidget>
+
+#include "ui/contingency_panel.h"
 #include "ui/line_list_panel.h"
 #include "ui/main_window.h"
 #include "ui/modal_host.h"
@@ -92,6 +95,28 @@ void edit_to_repaint(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(window->shown_schedule()->rows.size());
 }
 
+// The same edit with the Contingencies tab in front, until its set is
+// shown: the set is calculated on a thread of its own, the window waits
+// for nothing meanwhile.
+void edit_to_contingencies(benchmark::State& state) {
+  const auto window = open_window();
+  ContingencyPanel* panel = window->contingency_panel();
+  window->result_tabs()->setCurrentWidget(panel);
+  LineListPanel* levels = window->page()->levels();
+  const std::vector<std::string> lines[] = {{"100, 26, 10/70"}, {"100, 25, 10/70"}};
+  int which = 0;
+  for (auto _ : state) {
+    levels->set_lines(lines[which], 0);
+    which = 1 - which;
+    window->recalculate_now();
+    while (panel->busy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    panel->repaint();
+    window->profile()->repaint();
+  }
+  if (!panel->shown_set() || panel->stale()) state.SkipWithError("no set shown");
+  if (panel->shown_set()) state.counters["scenarios"] = static_cast<double>(panel->shown_set()->scenarios.size());
+}
+
 }  // namespace
 }  // namespace brennic::bench
 
@@ -112,6 +137,8 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/open_to_ready", brennic::bench::open_to_ready)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/edit_to_repaint/tx100m", brennic::bench::edit_to_repaint)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("window/edit_to_contingencies/tx100m", brennic::bench::edit_to_contingencies)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
