@@ -22,7 +22,10 @@
 namespace brennic {
 namespace {
 
-constexpr int kNoteColumn = kContingencyColumnCount;  // after the table's own columns
+constexpr int kWarningsColumn = kContingencyColumnCount;  // after the table's own columns
+constexpr int kNoteColumn = kWarningsColumn + 1;
+constexpr int kGasColumn = 6;
+constexpr int kLeastGasWidth = 80;  // pixels
 constexpr int kWaitingMilliseconds = 150;             // shorter is not seen
 
 const char* column_tip(int column) {
@@ -36,6 +39,8 @@ const char* column_tip(int column) {
       "Gas breathed per mix; on a bail-out only from the point the loop is left, at the deco breathing rate "
       "times the stress factor (Config, Contingency)",
       "Run time against the planned dive (min:s)",
+      "How many dangers (else warnings) the scenario's schedule carries, against the limits of Config's Warnings "
+      "tab; each of them when pointed at, and beside its schedule when chosen",
       "What else is known of the scenario",
   };
   return tips[column];
@@ -62,10 +67,35 @@ QString title_html(const ScenarioResult& result, const QColor& alarm) {
   return html;
 }
 
+// Dangers before warnings, as the warnings area lists them.
+const PlanWarning* worst_warning(const std::vector<PlanWarning>& warnings) {
+  for (const PlanWarning& warning : warnings) {
+    if (warning.level == WarningLevel::danger) return &warning;
+  }
+  return warnings.empty() ? nullptr : &warnings.front();
+}
+
+// "2 dangers" when there is a danger, else "3 warnings": the lines
+// themselves when pointed at and beside the scenario's schedule.
+QString warnings_cell(const std::vector<PlanWarning>& warnings) {
+  const auto dangers = std::count_if(warnings.begin(), warnings.end(),
+                                     [](const PlanWarning& warning) { return warning.level == WarningLevel::danger; });
+  if (dangers > 0) return QStringLiteral("%1 %2").arg(dangers).arg(dangers == 1 ? "danger" : "dangers");
+  if (warnings.empty()) return {};
+  return QStringLiteral("%1 %2").arg(warnings.size()).arg(warnings.size() == 1 ? "warning" : "warnings");
+}
+
+QString warnings_tip(const std::vector<PlanWarning>& warnings) {
+  QStringList lines;
+  for (const PlanWarning& warning : warnings) lines << qt_text(warning_line(warning));
+  return lines.join(QLatin1Char('\n'));
+}
+
 QTableWidgetItem* cell_item(const std::string& text, int column) {
   auto* item = new QTableWidgetItem(qt_text(text));
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  const Qt::Alignment across = contingency_column_is_text(column) ? Qt::AlignLeft : Qt::AlignRight;
+  const bool text_column = column >= kContingencyColumnCount || contingency_column_is_text(column);
+  const Qt::Alignment across = text_column ? Qt::AlignLeft : Qt::AlignRight;
   item->setTextAlignment(across | Qt::AlignVCenter);
   return item;
 }
@@ -74,8 +104,8 @@ QTableWidgetItem* cell_item(const std::string& text, int column) {
 
 ContingencyPanel::ContingencyPanel(QWidget* parent)
     : QWidget(parent), runner_(new ContingencyRunner(this)), waiting_(new QTimer(this)), message_(new QLabel(this)),
-      table_(new QTableWidget(0, kContingencyColumnCount + 1, this)), title_(new QLabel(this)),
-      schedule_(new ScheduleTable(this)), splitter_(new QSplitter(Qt::Vertical, this)) {
+      table_(new QTableWidget(0, kNoteColumn + 1, this)), title_(new QLabel(this)),
+      schedule_(new ScheduleTable(this)), warnings_area_(new WarningsArea(this)), splitter_(new QSplitter(Qt::Vertical, this)) {
   setObjectName(QStringLiteral("contingency_panel"));
   message_->setObjectName(QStringLiteral("contingency_message"));
   message_->setWordWrap(true);
@@ -86,8 +116,9 @@ ContingencyPanel::ContingencyPanel(QWidget* parent)
 
   table_->setObjectName(QStringLiteral("contingencies"));
   for (int column = 0; column <= kNoteColumn; ++column) {
-    const QString heading = column < kNoteColumn ? qt_text(contingency_headings()[static_cast<std::size_t>(column)])
-                                                 : QStringLiteral("Note");
+    const QString heading = column < kContingencyColumnCount
+                                ? qt_text(contingency_headings()[static_cast<std::size_t>(column)])
+                                : column == kWarningsColumn ? QStringLiteral("Warnings") : QStringLiteral("Note");
     auto* header = new QTableWidgetItem(heading);
     header->setToolTip(QString::fromUtf8(column_tip(column)));
     table_->setHorizontalHeaderItem(column, header);
@@ -100,7 +131,9 @@ ContingencyPanel::ContingencyPanel(QWidget* parent)
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setStretchLastSection(false);
+  table_->setTextElideMode(Qt::ElideRight);
+  table_->viewport()->installEventFilter(this);
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row < 0 || row == chosen_) return;
     chosen_ = row;
@@ -113,10 +146,25 @@ ContingencyPanel::ContingencyPanel(QWidget* parent)
   title_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* below = new QWidget(this);
+  warnings_area_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   auto* below_layout = new QVBoxLayout(below);
   below_layout->setContentsMargins(0, 0, 0, 0);
   below_layout->addWidget(title_);
-  below_layout->addWidget(schedule_, 1);
+  auto* detail = new QSplitter(Qt::Horizontal, below);
+  detail->setObjectName(QStringLiteral("scenario_splitter"));
+  detail->setChildrenCollapsible(false);
+  detail->addWidget(schedule_);
+  detail->addWidget(warnings_area_);
+  detail->setStretchFactor(0, 1);
+  detail->setStretchFactor(1, 1);
+  below_layout->addWidget(detail, 1);
+  warnings_area_->setObjectName(QStringLiteral("scenario_warnings"));
+  connect(warnings_area_, &WarningsArea::row_chosen, this, [this](int row) {
+    if (QTreeWidgetItem* item = schedule_->topLevelItem(row)) {
+      schedule_->setCurrentItem(item);
+      schedule_->scrollToItem(item);
+    }
+  });
   splitter_->setObjectName(QStringLiteral("contingency_splitter"));
   splitter_->setChildrenCollapsible(false);
   splitter_->addWidget(table_);
@@ -139,7 +187,8 @@ ContingencyPanel::~ContingencyPanel() = default;
 
 bool ContingencyPanel::busy() const { return runner_->busy(); }
 
-void ContingencyPanel::calculate(ContingencyInput input) {
+void ContingencyPanel::calculate(ContingencyInput input, const WarningLimits& limits) {
+  limits_ = limits;
   runner_->request(std::move(input));
   if (!waiting_->isActive()) waiting_->start();
 }
@@ -171,6 +220,12 @@ void ContingencyPanel::show_set(const ContingencySet& set) {
   waiting_->stop();
   set_ = set;
   notes_.assign(set_->scenarios.size(), QString());
+  warnings_.clear();
+  for (const ScenarioResult& scenario : set_->scenarios) {
+    warnings_.push_back(scenario.ok() ? plan_warnings(scenario.outcome.schedule, scenario.plan,
+                                                      scenario.scenario.settings, limits_)
+                                      : std::vector<PlanWarning>{});
+  }
   message_->hide();
   stale_ = false;
   fill_rows();
@@ -192,6 +247,12 @@ void ContingencyPanel::fill_rows() {
     for (int c = 0; c < kContingencyColumnCount; ++c) {
       table_->setItem(r, c, cell_item(row.cells[static_cast<std::size_t>(c)], c));
     }
+    if (!row.message) table_->item(r, kGasColumn)->setToolTip(table_->item(r, kGasColumn)->text());
+    const std::vector<PlanWarning>& warnings = warnings_[static_cast<std::size_t>(r)];
+    QTableWidgetItem* warning_item = cell_item({}, kWarningsColumn);
+    warning_item->setText(warnings_cell(warnings));
+    warning_item->setToolTip(warnings_tip(warnings));
+    table_->setItem(r, kWarningsColumn, warning_item);
     table_->setItem(r, kNoteColumn, cell_item({}, kNoteColumn));
     if (row.message) {
       table_->setSpan(r, 1, 1, kContingencyColumnCount - 1);
@@ -200,16 +261,33 @@ void ContingencyPanel::fill_rows() {
     }
   }
   table_->setColumnHidden(kNoteColumn, true);
+  colour_rows();  // bold texts are wider
   table_->resizeColumnsToContents();
+  natural_widths_.clear();
+  for (int c = 0; c < table_->columnCount(); ++c) natural_widths_.push_back(table_->columnWidth(c));
+  fit_columns();
   for (const auto& [r, text] : messages) {
     table_->item(r, 1)->setText(text);
     table_->item(r, 1)->setToolTip(text);
   }
   if (chosen_ < 0 || chosen_ >= count) chosen_ = std::min(1, count - 1);
   table_->setCurrentCell(chosen_, 0);
-  colour_rows();
   if (count != shown_rows_) fit_table_height();
+  fit_columns();
   shown_rows_ = count;
+}
+
+// The gas column gives up what the table lacks of width, down to a least
+// width; its cells elide and show the whole text when pointed at.
+void ContingencyPanel::fit_columns() {
+  if (natural_widths_.empty()) return;
+  int total = 0;
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    if (!table_->isColumnHidden(c)) total += natural_widths_[static_cast<std::size_t>(c)];
+  }
+  const int natural = natural_widths_[kGasColumn];
+  const int lacking = std::max(0, total - table_->viewport()->width());
+  table_->setColumnWidth(kGasColumn, std::max(std::min(natural, kLeastGasWidth), natural - lacking));
 }
 
 // Every row in view when the tab has room for them, the rest for the scenario.
@@ -232,18 +310,21 @@ void ContingencyPanel::colour_rows() {
   const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
   for (int r = 0; r < table_->rowCount(); ++r) {
     const bool message = !set_->scenarios[static_cast<std::size_t>(r)].ok();
+    const PlanWarning* worst = worst_warning(warnings_[static_cast<std::size_t>(r)]);
     for (int c = 0; c <= kNoteColumn; ++c) {
       QTableWidgetItem* item = table_->item(r, c);
       const bool note = c == kNoteColumn && !item->text().isEmpty();
+      const bool danger = message || (c == kWarningsColumn && worst && worst->level == WarningLevel::danger);
+      const bool warning = note || (c == kWarningsColumn && worst && worst->level == WarningLevel::warning);
       QFont font = item->font();
-      font.setBold(message && c == 1);
+      font.setBold((message && c == 1) || (danger && c == kWarningsColumn));
       item->setFont(font);
       if (stale_) {
         item->setForeground(grey);
         item->setBackground(QBrush());
-      } else if (message || note) {
-        item->setForeground(message ? refused.text : noted.text);
-        item->setBackground(message ? refused.ground : noted.ground);
+      } else if (danger || warning) {
+        item->setForeground(danger ? refused.text : noted.text);
+        item->setBackground(danger ? refused.ground : noted.ground);
       } else {
         item->setForeground(QBrush());
         item->setBackground(QBrush());
@@ -260,6 +341,9 @@ void ContingencyPanel::set_note(int scenario, const QString& note) {
   table_->item(scenario, kNoteColumn)->setText(note);
   const bool any = std::any_of(notes_.begin(), notes_.end(), [](const QString& text) { return !text.isEmpty(); });
   table_->setColumnHidden(kNoteColumn, !any);
+  table_->resizeColumnToContents(kNoteColumn);
+  if (!natural_widths_.empty()) natural_widths_[kNoteColumn] = table_->columnWidth(kNoteColumn);
+  fit_columns();
   colour_rows();
 }
 
@@ -275,6 +359,7 @@ void ContingencyPanel::show_chosen() {
     schedule_->clear();
   }
   schedule_->setVisible(chosen.ok());
+  warnings_area_->set_warnings(warnings_[static_cast<std::size_t>(chosen_)]);
   emit scenario_shown();
 }
 
@@ -312,6 +397,12 @@ void ContingencyPanel::show_message(const QString& html, bool alarm) {
 void ContingencyPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   fit_table_height();
+}
+
+// The table's room changes with the panel, the splitter and its scroll bar.
+bool ContingencyPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) fit_columns();
+  return QWidget::eventFilter(watched, event);
 }
 
 void ContingencyPanel::changeEvent(QEvent* event) {

@@ -7,6 +7,8 @@
 
 #include "app/message_box.h"
 #include "contingency/contingency_calculator.h"
+#include "results/plan_warnings.h"
+#include "settings_block/warning_limits.h"
 #include "ui/pictures/profile_shape.h"
 
 class QLabel;
@@ -18,11 +20,13 @@ namespace brennic {
 
 class ContingencyRunner;
 class ScheduleTable;
+class WarningsArea;
 
 // The "Contingencies" tab: one row per scenario of the plan as it stands
 // (first stop, deco and run time, CNS after, OTU, gas per mix, run time
 // against the planned dive), a scenario without a schedule showing its
-// message across its row on red; under it the chosen scenario: its lines
+// message across its row on red, and the first of its warnings (a danger
+// on red, a warning on amber); under it the chosen scenario: its lines
 // and its schedule. Its profile over the planned one is chosen_series(),
 // which the window's profile shows while the tab is in front.
 //
@@ -36,8 +40,9 @@ class ContingencyPanel : public QWidget {
   explicit ContingencyPanel(QWidget* parent = nullptr);
   ~ContingencyPanel() override;
 
-  // The set of the plan as it stands is calculated and shown when ready.
-  void calculate(ContingencyInput input);
+  // The set of the plan as it stands is calculated and shown when ready,
+  // each scenario's schedule read for warnings against `limits`.
+  void calculate(ContingencyInput input, const WarningLimits& limits);
   // The plan as it stands has no schedule: why, over the last set greyed.
   void show_refusal(const MessageBoxText& refusal);
 
@@ -55,6 +60,9 @@ class ContingencyPanel : public QWidget {
   // planned dive alone when the chosen scenario has no schedule.
   std::vector<ProfileSeries> chosen_series() const;
 
+  // The warnings of each scenario of the set shown, in set order.
+  const std::vector<std::vector<PlanWarning>>& scenario_warnings() const { return warnings_; }
+
   // A note in a scenario's row (its gas need above what is carried, ...),
   // in the "Note" column on amber; the column shows while a row has one.
   // Notes go with each new set: set them again on set_shown().
@@ -64,6 +72,8 @@ class ContingencyPanel : public QWidget {
   QLabel* message_area() const { return message_; }
   QLabel* scenario_title() const { return title_; }
   ScheduleTable* scenario_schedule() const { return schedule_; }
+  // Under the chosen scenario's schedule: its warnings.
+  WarningsArea* scenario_warnings_area() const { return warnings_area_; }
 
  signals:
   // A new set is shown.
@@ -74,6 +84,7 @@ class ContingencyPanel : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void show_set(const ContingencySet& set);
@@ -81,6 +92,7 @@ class ContingencyPanel : public QWidget {
   void fill_rows();
   void colour_rows();
   void fit_table_height();
+  void fit_columns();
   void show_chosen();
   void set_stale(bool stale);
   void show_message(const QString& html, bool alarm);
@@ -92,10 +104,14 @@ class ContingencyPanel : public QWidget {
   QTableWidget* table_;
   QLabel* title_;
   ScheduleTable* schedule_;
+  WarningsArea* warnings_area_;
   QSplitter* splitter_;
   std::optional<ContingencySet> set_;
+  WarningLimits limits_;  // of the latest request
+  std::vector<std::vector<PlanWarning>> warnings_;
   std::vector<QString> notes_;
   int chosen_ = -1;
+  std::vector<int> natural_widths_;  // of the columns, as their texts need
   int shown_rows_ = -1;  // the table is fitted to its rows when their number changes
   bool stale_ = false;
   bool message_alarm_ = false;

@@ -72,7 +72,7 @@ void MainWindow::show_calculation(const std::optional<MessageBoxText>& refusal) 
                                    warnings_);
     // From the inputs just calculated: the set's planned dive is the schedule shown.
     contingency_panel_->calculate(
-        {page_->page(), settings_, rate_lines_, tissue_in_, contingency_settings_, model_});
+        {page_->page(), settings_, rate_lines_, tissue_in_, contingency_settings_, model_}, warning_limits_);
   }
   show_profile();
   emit calculated();

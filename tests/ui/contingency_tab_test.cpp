@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "contingency/contingency_table.h"
+#include "results/plan_warnings.h"
 #include "results/result_columns.h"
 #include "settings/contingency_store.h"
 #include "settings/model_choice_store.h"
@@ -44,6 +45,12 @@ Table cells_of(const Schedule& schedule) {
     table.emplace_back(cells.begin(), cells.end());
   }
   return table;
+}
+
+Lines lines_of(const std::vector<PlanWarning>& warnings) {
+  Lines lines;
+  for (const PlanWarning& warning : warnings) lines.push_back(std::to_string(warning.row) + " " + warning_line(warning));
+  return lines;
 }
 
 Table cells_of(const ScheduleTable& shown) {
@@ -256,6 +263,60 @@ TEST_F(ContingencyTabTest, AClickShowsThatScenariosScheduleAndProfile) {
   EXPECT_EQ(table()->currentRow(), 4);
   EXPECT_EQ(cells_of(*panel()->scenario_schedule()),
             cells_of(panel()->shown_set()->scenarios[4].outcome.schedule));
+}
+
+// Each scenario is read for warnings as the live schedule is: the deeper
+// and longer 100 m dive passes CNS 100 %, a danger on red in its row and
+// under its schedule.
+TEST_F(ContingencyTabTest, EachScenarioShowsItsWarnings) {
+  PlannerSettings metric;
+  metric.depth_unit = 1;
+  metric.metric = 1;
+  metric.stop_step = 3;
+  metric.last_stop_oc = 3;
+  metric.max_depth_o2 = 6;
+  start({"100, 25, 10/70"}, {"21/35", "50", "100 6m"}, metric);
+  const ContingencySet& set = *panel()->shown_set();
+  ASSERT_EQ(panel()->scenario_warnings().size(), set.scenarios.size());
+  for (std::size_t i = 0; i < set.scenarios.size(); ++i) {
+    const ScenarioResult& scenario = set.scenarios[i];
+    EXPECT_EQ(lines_of(panel()->scenario_warnings()[i]),
+              lines_of(plan_warnings(scenario.outcome.schedule, scenario.plan, scenario.scenario.settings,
+                                     window->warning_limits())))
+        << scenario.scenario.name;
+  }
+  EXPECT_EQ(lines_of(panel()->scenario_warnings()[0]), lines_of(window->warnings()))
+      << "the planned row warns as the Schedule tab";
+  const int deeper_and_longer = 3;
+  ASSERT_EQ(table()->item(deeper_and_longer, 0)->text(), "Deeper and longer");
+  const QTableWidgetItem* cell = table()->item(deeper_and_longer, kContingencyColumnCount);
+  EXPECT_TRUE(cell->text().contains(QStringLiteral("danger"))) << cell->text().toStdString();
+  EXPECT_TRUE(cell->toolTip().contains(QStringLiteral("CNS"))) << cell->toolTip().toStdString();
+  EXPECT_EQ(cell->background().color(), warning_look(WarningLevel::danger, table()->palette()).ground);
+  click_row(deeper_and_longer);
+  EXPECT_EQ(lines_of(panel()->scenario_warnings_area()->warnings()),
+            lines_of(panel()->scenario_warnings()[deeper_and_longer]));
+  EXPECT_TRUE(panel()->scenario_warnings_area()->isVisible());
+}
+
+// The place for what else is known of a scenario (its gas need against
+// what is carried): shown on amber while a row has a note, gone with the
+// next set.
+TEST_F(ContingencyTabTest, ANoteShowsInItsRowUntilTheNextSet) {
+  start({"150, 20, 18/35"}, {"50", "100"});
+  const int note_column = kContingencyColumnCount + 1;
+  EXPECT_TRUE(table()->isColumnHidden(note_column));
+  EXPECT_EQ(table()->horizontalHeaderItem(note_column)->text(), "Note");
+  panel()->set_note(2, QStringLiteral("Needs more 18/35 than is carried"));
+  EXPECT_FALSE(table()->isColumnHidden(note_column));
+  EXPECT_EQ(table()->item(2, note_column)->text(), "Needs more 18/35 than is carried");
+  EXPECT_EQ(table()->item(2, note_column)->background().color(),
+            warning_look(WarningLevel::warning, table()->palette()).ground);
+  EXPECT_EQ(table()->item(1, note_column)->text(), "");
+  window->page()->levels()->set_lines({"150, 25, 18/35"}, 0);
+  ASSERT_TRUE(wait_for_contingencies(*panel()));
+  EXPECT_TRUE(table()->isColumnHidden(note_column));
+  EXPECT_EQ(table()->item(2, note_column)->text(), "");
 }
 
 TEST_F(ContingencyTabTest, ARebreatherPlanShowsItsBailoutRow) {
