@@ -79,15 +79,28 @@ void open_to_ready(benchmark::State& state) {
 
 // A level line changed (as OK in its dialog changes it), calculated as the
 // window calculates every edit, and the table and the profile repainted.
+// The first level's time one minute longer and back, in turns, as far as
+// the window's calculation of the edit.
+class LevelEdits {
+ public:
+  explicit LevelEdits(MainWindow& window) : window_(window) {}
+  void next() {
+    window_.page()->levels()->set_lines(lines_[which_], 0);
+    which_ = 1 - which_;
+    window_.recalculate_now();
+  }
+
+ private:
+  MainWindow& window_;
+  const std::vector<std::string> lines_[2] = {{"100, 26, 10/70"}, {"100, 25, 10/70"}};
+  int which_ = 0;
+};
+
 void edit_to_repaint(benchmark::State& state) {
   const auto window = open_window();
-  LineListPanel* levels = window->page()->levels();
-  const std::vector<std::string> lines[] = {{"100, 26, 10/70"}, {"100, 25, 10/70"}};
-  int which = 0;
+  LevelEdits edits(*window);
   for (auto _ : state) {
-    levels->set_lines(lines[which], 0);
-    which = 1 - which;
-    window->recalculate_now();
+    edits.next();
     window->schedule_panel()->repaint();
     window->profile()->repaint();
   }
@@ -102,13 +115,9 @@ void edit_to_contingencies(benchmark::State& state) {
   const auto window = open_window();
   ContingencyPanel* panel = window->contingency_panel();
   window->result_tabs()->setCurrentWidget(panel);
-  LineListPanel* levels = window->page()->levels();
-  const std::vector<std::string> lines[] = {{"100, 26, 10/70"}, {"100, 25, 10/70"}};
-  int which = 0;
+  LevelEdits edits(*window);
   for (auto _ : state) {
-    levels->set_lines(lines[which], 0);
-    which = 1 - which;
-    window->recalculate_now();
+    edits.next();
     while (panel->busy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     panel->repaint();
     window->profile()->repaint();

@@ -29,6 +29,7 @@
 namespace brennic {
 namespace {
 
+using testing::cells_of;
 using testing::select_row;
 using testing::settle;
 using testing::type_into;
@@ -37,15 +38,6 @@ using Lines = std::vector<std::string>;
 using Table = std::vector<std::vector<std::string>>;
 
 constexpr int kContingencyTab = 9;
-
-Table cells_of(const Schedule& schedule) {
-  Table table;
-  for (const ScheduleRow& row : schedule.rows) {
-    const ResultCells cells = result_cells(row);
-    table.emplace_back(cells.begin(), cells.end());
-  }
-  return table;
-}
 
 Lines lines_of(const std::vector<PlanWarning>& warnings) {
   Lines lines;
@@ -269,13 +261,7 @@ TEST_F(ContingencyTabTest, AClickShowsThatScenariosScheduleAndProfile) {
 // and longer 100 m dive passes CNS 100 %, a danger on red in its row and
 // under its schedule.
 TEST_F(ContingencyTabTest, EachScenarioShowsItsWarnings) {
-  PlannerSettings metric;
-  metric.depth_unit = 1;
-  metric.metric = 1;
-  metric.stop_step = 3;
-  metric.last_stop_oc = 3;
-  metric.max_depth_o2 = 6;
-  start({"100, 25, 10/70"}, {"21/35", "50", "100 6m"}, metric);
+  start({"100, 25, 10/70"}, {"21/35", "50", "100 6m"}, testing::metric_settings());
   const ContingencySet& set = *panel()->shown_set();
   ASSERT_EQ(panel()->scenario_warnings().size(), set.scenarios.size());
   for (std::size_t i = 0; i < set.scenarios.size(); ++i) {

@@ -28,21 +28,13 @@
 namespace brennic {
 namespace {
 
+using testing::cells_of;
 using testing::select_row;
 using testing::settle;
 using testing::texts_of;
 using testing::type_into;
 using Lines = std::vector<std::string>;
 using Table = std::vector<std::vector<std::string>>;
-
-Table cells_of(const Schedule& schedule) {
-  Table table;
-  for (const ScheduleRow& row : schedule.rows) {
-    const ResultCells cells = result_cells(row);
-    table.emplace_back(cells.begin(), cells.end());
-  }
-  return table;
-}
 
 // The main window with a stored plan, as a diver finds it at start.
 class LiveWindowTest : public testing::UiTest {

@@ -205,13 +205,7 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
 // 40 m. The Dive Plan shows its warnings under the table, in a light and a
 // dark palette; the report box carries them under the report.
 TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
-  PlannerSettings metric;
-  metric.depth_unit = 1;
-  metric.metric = 1;
-  metric.stop_step = 3;
-  metric.last_stop_oc = 3;
-  metric.max_depth_o2 = 6;
-  save_settings(metric, RateLines{{"150-0, 9"}, {"0-150, 18"}});
+  save_settings(testing::metric_settings(), RateLines{{"150-0, 9"}, {"0-150, 18"}});
   save_plan_lines(PlanVariant::open_circuit, {"60, 25, 18/45"}, {"50 40m", "100"});
   window = std::make_unique<MainWindow>(modals);
   window->show();
@@ -249,13 +243,7 @@ TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
 // then a plan whose lost 50 % never clears its last stop: that row says so
 // on red while the others show their schedules, light and dark.
 TEST_F(ScreensTest, TheContingenciesTab) {
-  PlannerSettings metric;
-  metric.depth_unit = 1;
-  metric.metric = 1;
-  metric.stop_step = 3;
-  metric.last_stop_oc = 3;
-  metric.max_depth_o2 = 6;
-  save_settings(metric, RateLines{{"150-0, 9"}, {"0-150, 18"}});
+  save_settings(testing::metric_settings(), RateLines{{"150-0, 9"}, {"0-150, 18"}});
   save_plan_lines(PlanVariant::open_circuit, {"100, 25, 10/70"}, {"21/35", "50", "100 6m"});
   window = std::make_unique<MainWindow>(modals);
   window->resize(1280, 800);

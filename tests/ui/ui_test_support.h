@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include "app/message_box.h"
+#include "results/result_columns.h"
 #include "support/temp_home.h"
 #include "ui/contingency_panel.h"
 #include "ui/line_list_panel.h"
@@ -146,6 +147,27 @@ inline QPushButton* panel_button(const LineListPanel* panel, const char* name) {
 inline void select_row(const LineListPanel* panel, int row) {
   panel->list()->setCurrentRow(row);
   panel->list()->item(row)->setSelected(true);
+}
+
+// Metres, 3 m stops and last stop, oxygen at 6 m.
+inline PlannerSettings metric_settings() {
+  PlannerSettings metric;
+  metric.depth_unit = 1;
+  metric.metric = 1;
+  metric.stop_step = 3;
+  metric.last_stop_oc = 3;
+  metric.max_depth_o2 = 6;
+  return metric;
+}
+
+// The texts of a schedule's rows, as the Dive Plan's table shows them.
+inline std::vector<std::vector<std::string>> cells_of(const Schedule& schedule) {
+  std::vector<std::vector<std::string>> table;
+  for (const ScheduleRow& row : schedule.rows) {
+    const ResultCells cells = result_cells(row);
+    table.emplace_back(cells.begin(), cells.end());
+  }
+  return table;
 }
 
 // Runs the event loop until the contingency set of the plan as it stands
