@@ -212,14 +212,7 @@ TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
   settle();
 
   const QPalette light = QApplication::palette();
-  QPalette dark = light;
-  dark.setColor(QPalette::Window, QColor(45, 45, 48));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(30, 30, 32));
-  dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-  dark.setColor(QPalette::Text, QColor(230, 230, 230));
-  dark.setColor(QPalette::Button, QColor(55, 55, 58));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  const QPalette dark = dark_palette();
   modals.then([&](QDialog& dialog) {
     auto& screen = dynamic_cast<DivePlanScreen&>(dialog);
     EXPECT_FALSE(screen.warnings_area()->isHidden());
