@@ -25,6 +25,7 @@
 #include "settings/tissue_file.h"
 #include "settings/warning_limits_store.h"
 #include "settings/window_layout_store.h"
+#include "ui/compare_window.h"
 #include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   connect(recalculation_, &QTimer::timeout, this, &MainWindow::calculate_live);
 
   setCentralWidget(build_panes());
+  compare_ = new CompareWindow(*this);
   build_actions();
   build_menus();
   build_command_bar();
