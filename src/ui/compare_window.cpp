@@ -1,7 +1,5 @@
 #include "ui/compare_window.h"
 
-#include <cmath>
-
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -10,14 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "plan/number_text.h"
 #include "results/result_columns.h"
-#include "results/row_texts.h"
-#include "results/schedule_summary.h"
+#include "results/comparison_table.h"
 #include "settings/compare_store.h"
-#include "settings_block/input_ranges.h"
 #include "ui/compare_side_box.h"
 #include "ui/main_window.h"
+#include "ui/pictures/paint_comparison.h"
 #include "ui/plan_page_widget.h"
 #include "ui/profile_widget.h"
 #include "ui/qt_text.h"
@@ -27,23 +23,8 @@ namespace brennic {
 namespace {
 
 constexpr QSize kFirstSize(1200, 760);
-const char* const kSummaryRows[] = {"Run time", "Deco time", "Ascent time", "First stop"};
-constexpr int kDifferenceColumn = 2;
-
-// "+12", "-3:30", "0": the second side less the first.
-std::string minutes_difference(double first, double second, bool with_seconds) {
-  const double difference = second - first;
-  const std::string magnitude = format_minutes(std::fabs(difference), with_seconds);
-  if (magnitude == format_minutes(0.0, with_seconds)) return magnitude;
-  return (difference > 0.0 ? "+" : "-") + magnitude;
-}
-
-std::string stop_difference(const ScheduleSummary& first, const ScheduleSummary& second, bool metric) {
-  if (!first.first_stop || !second.first_stop) return first.first_stop == second.first_stop ? "0" : "";
-  const double difference = *second.first_stop - *first.first_stop;
-  if (difference == 0.0) return "0";
-  return (difference > 0.0 ? "+" : "-") + depth_text(std::fabs(difference)) + " " + depth_unit_text(metric);
-}
+constexpr int kSummaryRows = 4;  // run, deco and ascent time, first stop
+constexpr int kSummaryColumns = 3;  // both models and their difference
 
 QTableWidgetItem* cell(const std::string& text) {
   auto* item = new QTableWidgetItem(qt_text(text));
@@ -68,16 +49,13 @@ CompareWindow::CompareWindow(MainWindow& window)
     connect(side_boxes_[side], &CompareSideBox::side_changed, this, &CompareWindow::side_edited);
     choices->addWidget(side_boxes_[side]);
   }
-  summary_ = new QTableWidget(static_cast<int>(std::size(kSummaryRows)), 3, this);
+  summary_ = new QTableWidget(kSummaryRows, kSummaryColumns, this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setToolTip(QStringLiteral("Both schedules in brief: run time at the surface, the stops added up, the "
                                       "time from the end of the bottom to the surface and the first stop; the "
                                       "difference is the second model less the first"));
   summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   summary_->setFocusPolicy(Qt::NoFocus);
-  for (int row = 0; row < summary_->rowCount(); ++row) {
-    summary_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromLatin1(kSummaryRows[row])));
-  }
   summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -174,57 +152,46 @@ void CompareWindow::show_message(const QString& text) {
   message_->show();
 }
 
+std::array<ComparedSchedule, 2> CompareWindow::compared() const {
+  std::array<ComparedSchedule, 2> sides;
+  for (std::size_t side = 0; side < 2; ++side) {
+    const CalcOutcome& outcome = comparison_.outcomes[side];
+    sides[side] = {labels_[side], !comparison_.refused && outcome.ok() ? &outcome.schedule : nullptr};
+  }
+  return sides;
+}
+
 // What was calculated last stays when the plan has no schedule, greyed.
 void CompareWindow::show_comparison() {
   const bool whole_minute_stops = min_stop_is_whole_minute(window_.settings().min_stop_index);
   const bool plan_calculated = !window_.refusal() && !comparison_.refused;
-  std::vector<ProfileSeries> series;
+  const std::array<ComparedSchedule, 2> sides = compared();
   for (std::size_t side = 0; side < 2; ++side) {
-    const CalcOutcome& outcome = comparison_.outcomes[side];
     captions_[side]->setText(qt_text(labels_[side]));
     if (!plan_calculated) continue;
-    if (!outcome.ok()) {
+    if (sides[side].schedule == nullptr) {
       tables_[side]->clear();
-      captions_[side]->setText(qt_text(labels_[side] + ": " + outcome.failure->text));
+      captions_[side]->setText(qt_text(labels_[side] + ": " + comparison_.outcomes[side].failure->text));
       continue;
     }
-    tables_[side]->show_schedule(outcome.schedule, whole_minute_stops);
-    series.push_back({outcome.schedule, labels_[side], side == 0 ? ProfileLine::solid : ProfileLine::dashed,
-                      side == 0});
+    tables_[side]->show_schedule(*sides[side].schedule, whole_minute_stops);
   }
   for (ScheduleTable* table : tables_) table->setEnabled(plan_calculated);
-  if (plan_calculated) profile_->set_series(std::move(series));
+  if (plan_calculated) profile_->set_series(comparison_series(sides));
   profile_->set_stale(!plan_calculated);
-  fill_summary();
+  summary_->setEnabled(plan_calculated);
+  fill_summary(comparison_table(sides, whole_minute_stops));
 }
 
-void CompareWindow::fill_summary() {
-  const bool whole_minute_stops = min_stop_is_whole_minute(window_.settings().min_stop_index);
-  summary_->setEnabled(!window_.refusal() && !comparison_.refused);
-  std::array<std::optional<ScheduleSummary>, 2> summaries;
-  for (std::size_t side = 0; side < 2; ++side) {
-    const auto column = static_cast<int>(side);
-    summary_->setHorizontalHeaderItem(column, new QTableWidgetItem(qt_text(labels_[side])));
-    const CalcOutcome& outcome = comparison_.outcomes[side];
-    if (comparison_.refused || !outcome.ok()) {
-      for (int row = 0; row < summary_->rowCount(); ++row) summary_->setItem(row, column, cell("-"));
-      continue;
-    }
-    summaries[side] = summarise(outcome.schedule);
-    const SummaryTexts texts = summary_texts(outcome.schedule, whole_minute_stops);
-    const std::string* values[] = {&texts.run_time, &texts.deco_time, &texts.ascent_time, &texts.first_stop};
-    for (int row = 0; row < summary_->rowCount(); ++row) summary_->setItem(row, column, cell(*values[row]));
+void CompareWindow::fill_summary(const ComparisonTable& table) {
+  for (int column = 0; column < summary_->columnCount(); ++column) {
+    summary_->setHorizontalHeaderItem(column, new QTableWidgetItem(qt_text(table.headings[column + 1])));
   }
-  summary_->setHorizontalHeaderItem(kDifferenceColumn, new QTableWidgetItem(QStringLiteral("Difference")));
-  const bool both = summaries[0] && summaries[1];
-  const ScheduleSummary first = summaries[0].value_or(ScheduleSummary{});
-  const ScheduleSummary second = summaries[1].value_or(ScheduleSummary{});
-  const std::string differences[] = {
-      both ? minutes_difference(first.run_time, second.run_time, !whole_minute_stops) : "-",
-      both ? minutes_difference(first.deco_time, second.deco_time, !whole_minute_stops) : "-",
-      both ? minutes_difference(first.ascent_time, second.ascent_time, !whole_minute_stops) : "-",
-      both ? stop_difference(first, second, comparison_.outcomes[0].schedule.metric) : "-"};
-  for (int row = 0; row < summary_->rowCount(); ++row) summary_->setItem(row, kDifferenceColumn, cell(differences[row]));
+  for (int row = 0; row < summary_->rowCount(); ++row) {
+    const std::vector<std::string>& line = table.rows[static_cast<std::size_t>(row)];
+    summary_->setVerticalHeaderItem(row, new QTableWidgetItem(qt_text(line[0])));
+    for (int column = 0; column < summary_->columnCount(); ++column) summary_->setItem(row, column, cell(line[column + 1]));
+  }
   summary_->setFixedHeight(summary_->horizontalHeader()->height() + summary_->verticalHeader()->length() +
                            2 * summary_->frameWidth());
 }

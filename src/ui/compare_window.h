@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/model_comparison.h"
+#include "results/comparison_table.h"
 #include "settings_block/compare_sides.h"
 
 class QLabel;
@@ -62,7 +63,9 @@ class CompareWindow : public QWidget {
   void side_edited();
   void show_comparison();
   void show_message(const QString& text);
-  void fill_summary();
+  // Each side's model and schedule, none where it has no schedule.
+  std::array<ComparedSchedule, 2> compared() const;
+  void fill_summary(const ComparisonTable& table);
 
   MainWindow& window_;
   CompareSides sides_;
