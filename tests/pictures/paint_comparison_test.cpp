@@ -2,32 +2,24 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include "results/result_columns.h"
+#include "gui_application.h"
 #include "support/reference_dives.h"
 #include "ui/pictures/paint_comparison.h"
 
 namespace brennic {
 namespace {
 
-QGuiApplication& gui() {
-  static int argc = 1;
-  static char name[] = "pictures_test";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  return *application;
-}
-
 // The 100 m trimix plan under VPM-B +2 and ZH-L16C GF 30/70.
 class PaintComparisonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui();
+    testing::gui();
     testing::PlanLines lines = testing::trimix_100m_lines();
     const testing::CalculatedPlan bubble = testing::calculate_lines(lines);
     lines.model = ModelChoice{ModelFamily::zhl16c, {30, 70}};
