@@ -90,7 +90,7 @@ class ContingencyTabTest : public testing::UiTest {
   // The set of the plan on the page calculated here, apart from the window.
   ContingencySet expected_set() const {
     return calculate_contingencies({window->page()->page(), window->settings(), window->rate_lines(),
-                                    window->tissue_in(), window->contingency_settings(), load_model_choice()},
+                                    window->tissue_in(), window->contingency_settings(), window->model()},
                                    1);
   }
 
