@@ -107,7 +107,8 @@ TEST(Zhl16cPhysics, RaisingBothFactorsTogetherLowersOrKeepsTheRunTime) {
 TEST(Zhl16cPhysics, EveryStopEndsWithTheCeilingAboveTheNextStop) {
   for (const ModelChoice& model : {zhl16c(100, 100), zhl16c(30, 70)}) {
     for (const PlanLines& plan : varied_plans()) {
-      const Schedule& schedule = calculated(with_model(plan, model)).schedule();
+      const CalculatedPlan calculation = calculated(with_model(plan, model));
+      const Schedule& schedule = calculation.schedule();
       const double step = plan.settings.stop_step;
       for (const ScheduleRow& row : schedule.rows) {
         if (row.kind != RowKind::stop) continue;
@@ -164,7 +165,8 @@ TEST(Zhl16cSchedule, RowsFollowTheLegsOfTheAscent) {
 TEST(Zhl16cSchedule, LastStopAndMinimumStopTimeComeFromThePlan) {
   PlanLines six = with_model(metric_lines({"50, 30, 21/35"}, {"50", "100"}), zhl16c(30, 70));
   six.settings.last_stop_oc = 6;
-  const Schedule& schedule = calculated(six).schedule();
+  const CalculatedPlan calculation = calculated(six);
+  const Schedule& schedule = calculation.schedule();
   double shallowest = 1e9;
   for (const ScheduleRow& row : schedule.rows) {
     if (row.kind == RowKind::stop) shallowest = std::min(shallowest, row.end_depth);
