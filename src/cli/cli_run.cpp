@@ -7,6 +7,7 @@
 #include "cli/cli_options.h"
 #include "cli/compare_run.h"
 #include "cli/contingency_run.h"
+#include "cli/export_options.h"
 #include "cli/plan_file_options.h"
 #include "cli/plan_output.h"
 #include "cli/tissue_input.h"
@@ -67,6 +68,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (problem.empty()) problem = check_write_plan(o);
+  if (problem.empty()) problem = check_export_targets(o);
   if (!problem.empty()) return problem;
   if ((o.plan.empty() || o.si_given) && !read_surface_interval(o.si, plan.page)) {
     return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
@@ -176,6 +178,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     err << "brennic-cli: the plan was not written to " << options.write_plan << ": " << plan_problem << '\n';
   }
   if (!result.ok) return kExitPlanFailed;
+  const bool exported = write_exports(options,
+                                      {in.plan, in.model, outcome.schedule, result.warnings, result.contingencies,
+                                       in.tissue_in, stored.get()},
+                                      err);
   const bool refused_by_strict = options.strict && has_danger(result.warnings);
   if (refused_by_strict) err << "brennic-cli: " << strict_refusal_text(result.warnings) << '\n';
   if (!snapshot_problem.empty()) {
@@ -184,7 +190,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   if (save_failed) err << "brennic-cli: --save did not store everything: " << result.save_message->text << '\n';
   if (refused_by_strict) return kExitDanger;
-  return snapshot_problem.empty() && !save_failed && plan_problem.empty() ? kExitSchedule : kExitNotStored;
+  return snapshot_problem.empty() && !save_failed && plan_problem.empty() && exported ? kExitSchedule
+                                                                                     : kExitNotStored;
 }
 
 }  // namespace brennic
