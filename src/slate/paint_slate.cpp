@@ -1,6 +1,8 @@
 #include "slate/paint_slate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -144,26 +146,35 @@ class SlateWriter {
     top_ += pt_(kBlockGap);
   }
 
-  Table schedule_table(const SlateContent& slate, int& columns) const {
+  // The schedule in `points`, in as many columns as fit across (two at
+  // most), each spread a little over its share of the width.
+  Table schedule_table(const SlateContent& slate, double points, int& columns) const {
     Table table{&slate.headings, &slate.rows, std::vector<bool>(slate.headings.size(), false), {}, {}, {}, 0.0};
     table.text_columns[0] = true;
-    for (double points = kScheduleLargest; points >= kScheduleSmallest; points -= 0.5) {
-      table.font = slate_font(points, true, true);
-      table.heading_font = slate_font(points * 0.8, true, true);
-      table.widths =
-          column_widths(slate.headings, table.heading_font, slate.rows, table.font, device_, pt_(points * 0.25));
-      if (2 * sum_of(table.widths) + pt_(kColumnGap) <= page_.width()) {
-        columns = 2;
-        break;
-      }
-      columns = 1;
-    }
-    // Spread over the column's share of the width: easier to read across.
+    table.font = slate_font(points, true, true);
+    table.heading_font = slate_font(points * 0.8, true, true);
+    table.widths =
+        column_widths(slate.headings, table.heading_font, slate.rows, table.font, device_, pt_(points * 0.25));
+    columns = 2 * sum_of(table.widths) + pt_(kColumnGap) <= page_.width() ? 2 : 1;
     const double share = (page_.width() - (columns - 1) * pt_(kColumnGap)) / columns;
     const double spread = std::max(1.0, share / sum_of(table.widths));
     for (double& width : table.widths) width *= std::min(spread, 1.35);
     table.row_height = QFontMetricsF(table.font, &device_).height() * 1.3;
     return table;
+  }
+
+  // The largest type that puts the whole schedule on this page in two
+  // columns; when none does, the largest in two columns, flowing on.
+  Table schedule_table(const SlateContent& slate, int& columns) const {
+    std::optional<double> two_columns;
+    for (double points = kScheduleLargest; points >= kScheduleSmallest; points -= 0.5) {
+      const Table table = schedule_table(slate, points, columns);
+      if (columns < 2) continue;
+      if (!two_columns) two_columns = points;
+      const double rows_per_column = std::floor((room() - heading_height(table)) / table.row_height);
+      if (2 * rows_per_column >= static_cast<double>(slate.rows.size())) return table;
+    }
+    return schedule_table(slate, two_columns.value_or(kScheduleSmallest), columns);
   }
 
   double heading_height(const Table& table) const { return QFontMetricsF(table.heading_font, &device_).height() * 1.4; }
