@@ -75,6 +75,8 @@ SlateContent build_slate(const SlateSource& source) {
   if (source.contingencies != nullptr && !source.contingencies->scenarios.empty()) {
     slate.tables.push_back(contingency_slate_table(*source.contingencies));
   }
+  // The gas plan's table, when the plan has one, goes here: after the
+  // contingencies, before the disclaimer.
   slate.disclaimer = slate_disclaimer();
   return slate;
 }

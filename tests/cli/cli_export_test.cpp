@@ -82,7 +82,7 @@ TEST_F(CliExport, ThePdfSlateHoldsEveryRowAndTheAssumptions) {
     }
     if (std::string(paper) == "A4") {
       QDir().mkpath(QStringLiteral(BRENNIC_SCREENS_DIR));
-      poppler("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+      poppler("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
                            path("slate.pdf"), QStringLiteral(BRENNIC_SCREENS_DIR "/slate_trimix_100m")});
       EXPECT_FALSE(QImage(QStringLiteral(BRENNIC_SCREENS_DIR "/slate_trimix_100m.png")).isNull());
