@@ -61,6 +61,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if (stored != nullptr) in.model = stored->load_model_choice();
   plan.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   std::string problem = take_plan_file(o, plan);
+  in.model = document_model(plan, in.model);
   if (problem.empty()) {
     problem = apply_cli_inputs(o.inputs, {plan.settings, plan.rate_lines, in.limits, plan.page}, notes);
   }
@@ -123,6 +124,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return run_compare(options, {in.plan.settings, in.model, in.plan.rate_lines, in.plan.page, in.tissue_in, in.limits},
                        out, err);
   }
+  in.plan.model = in.model;  // the file keeps the model the run calculates with
   const std::string plan_problem = write_plan_option(options, in.plan);
 
   DivePlan plan;

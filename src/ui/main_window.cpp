@@ -26,6 +26,7 @@
 #include "settings/tissue_file.h"
 #include "settings/warning_limits_store.h"
 #include "settings/window_layout_store.h"
+#include "ui/compare_window.h"
 #include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   connect(recalculation_, &QTimer::timeout, this, &MainWindow::calculate_live);
 
   setCentralWidget(build_panes());
+  compare_ = new CompareWindow(*this);
   build_actions();
   build_menus();
   build_command_bar();

@@ -36,6 +36,7 @@ class QVBoxLayout;
 
 namespace brennic {
 
+class CompareWindow;
 class ModalHost;
 class PlanPageWidget;
 class ProfileWidget;
@@ -72,6 +73,8 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   const CalcOutcome& outcome() const { return outcome_; }
   const DivePlan& plan() const { return plan_; }
   const PlannerSettings& settings() const { return settings_; }
+  // The model in force, beside the settings' bubble model.
+  const ModelChoice& model() const { return model_; }
   const RateLines& rate_lines() const { return rate_lines_; }
   const WarningLimits& warning_limits() const { return warning_limits_; }
   // The warnings of the last schedule calculated.
@@ -88,6 +91,8 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
 
   SchedulePanel* schedule_panel() const { return schedule_panel_; }
   ProfileWidget* profile() const { return profile_; }
+  // View > Compare: the plan under two models side by side.
+  CompareWindow* compare_window() const { return compare_; }
   QTabWidget* result_tabs() const { return result_tabs_; }
   QToolBar* command_bar() const { return command_bar_; }
   QMenu* menu(WindowMenu which) const;
@@ -254,6 +259,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   QTabWidget* result_tabs_ = nullptr;
   SchedulePanel* schedule_panel_ = nullptr;
   ProfileWidget* profile_ = nullptr;
+  CompareWindow* compare_ = nullptr;
   QToolBar* command_bar_ = nullptr;
   QMenu* menus_[6] = {};
   QAction* plan_files_place_ = nullptr;
@@ -275,6 +281,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
     QAction* show_profile = nullptr;
     QAction* show_report = nullptr;
     QAction* show_warnings = nullptr;
+    QAction* compare = nullptr;
     QAction* open_circuit = nullptr;
     QAction* closed_circuit = nullptr;
     QAction* new_plan = nullptr;

@@ -9,10 +9,12 @@
 #include <QUndoStack>
 
 #include "app/store_messages.h"
+#include "settings/model_choice_store.h"
 #include "settings/paper_store.h"
 #include "settings/plan_file.h"
 #include "settings/plan_lines_store.h"
 #include "settings/recent_plans_store.h"
+#include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "settings/stored_lines_conversion.h"
 #include "ui/main_window.h"
@@ -51,6 +53,7 @@ PlanDocument MainWindow::plan_document() const {
   document.rate_lines = rate_lines_;
   document.settings = settings_;
   document.settings.last_dive_elevation = PlannerSettings{}.last_dive_elevation;  // not part of a plan
+  document.model = model_;  // the model the window calculates with
   return document;
 }
 
@@ -132,8 +135,9 @@ bool MainWindow::load_plan(const std::string& path) {
   return true;
 }
 
-// The document's lines, interval, rate lines and settings become the
-// window's, and are stored as Config and the plan page store them; the
+// The document's lines, interval, rate lines, settings and model (when it
+// names one) become the window's, and are stored as Config and the plan
+// page store them; the
 // elevation of the last saved dive stays with the saved tissue loads. The
 // plan as the window then holds it is the file's, unchanged.
 void MainWindow::take_plan_document(const PlanDocument& document) {
@@ -149,9 +153,12 @@ void MainWindow::take_plan_document(const PlanDocument& document) {
   }
   settings_ = settings;
   rate_lines_ = document.rate_lines;
-  if (const std::string problem = save_settings(settings_, rate_lines_); !problem.empty()) {
-    show_notice(not_stored_notice("The settings", problem));
-  }
+  model_ = document_model(document, model_);
+  const std::string problem = edit_store([this](StoreValues& values) {
+    put_settings(values, settings_, rate_lines_);
+    put_model_choice(values, model_);
+  });
+  if (!problem.empty()) show_notice(not_stored_notice("The settings", problem));
   store_lines(document.page);
   const IntervalChoice interval{interval_entry(*page_->days_box(), document.page.si_days).value_or(0),
                                 interval_entry(*page_->hours_box(), document.page.si_hours).value_or(0),

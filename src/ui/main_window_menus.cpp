@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/profile_widget.h"
@@ -97,6 +98,16 @@ void MainWindow::build_actions() {
   a.show_warnings->setCheckable(true);
   a.show_warnings->setChecked(true);
   connect(a.show_warnings, &QAction::toggled, schedule_panel_->warnings_area(), &WarningsArea::set_wanted);
+  a.compare = named_action(this, "view_compare", QStringLiteral("Compare"),
+                           QStringLiteral("Show the plan under two models side by side: run times, deco times, "
+                                          "first stops, both schedules and both profiles in one picture"));
+  a.compare->setCheckable(true);
+  a.compare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(a.compare, &QAction::toggled, compare_, [this](bool shown) {
+    compare_->setVisible(shown);
+    if (shown) compare_->raise();
+  });
+  connect(compare_, &CompareWindow::closed, a.compare, [this] { actions_.compare->setChecked(false); });
 
   build_file_actions();
 
@@ -215,6 +226,8 @@ void MainWindow::build_menus() {
 
   QMenu* view = add_menu(WindowMenu::view, QStringLiteral("&View"), "view");
   view->addActions({a.show_profile, a.show_report, a.show_warnings});
+  view->addSeparator();
+  view->addAction(a.compare);
   view_place_ = view->addSeparator();
   view_place_->setObjectName(QStringLiteral("view_place"));
 

@@ -9,6 +9,7 @@
 
 #include "cli/cli_runner.h"
 #include "results/result_columns.h"
+#include "settings/model_choice_store.h"
 #include "settings/plan_file.h"
 #include "settings/plan_lines_store.h"
 #include "settings/recent_plans_store.h"
@@ -28,7 +29,8 @@ using Lines = std::vector<std::string>;
 
 const Lines kTrimixOptions{"--units", "metric", "--set", "conservatism=3", "--set", "stop_step=3",
                            "--set", "last_stop_oc=3", "--ascent", "150-0, 9", "--level", "100, 25, 10/70",
-                           "--deco", "21/35", "--deco", "50", "--deco", "100 6m"};
+                           "--deco", "21/35", "--deco", "50", "--deco", "100 6m", "--model", "zhl16c",
+                           "--gf", "40/85"};
 
 std::string fixture(const std::string& name) { return std::string(BRENNIC_PLAN_FILES) + "/" + name; }
 
@@ -112,10 +114,12 @@ TEST_F(PlanFilesTest, APlanWrittenByTheCommandLineOpensInTheWindowAsItWasWritten
   EXPECT_EQ(window->settings().metric, 1);
   EXPECT_EQ(window->settings().conservatism, 3);
   EXPECT_EQ(window->rate_lines().ascent_lines, Lines{"150-0, 9"});
+  EXPECT_EQ(window->model(), (ModelChoice{ModelFamily::zhl16c, {40, 85}}));
   PlannerSettings stored;
   RateLines stored_rates;
   ASSERT_TRUE(load_settings(stored, stored_rates));
   EXPECT_EQ(stored.conservatism, 3) << "kept as Config keeps them";
+  EXPECT_EQ(load_model_choice(), window->model());
 
   const CliOutput cli = run_cli_with({"--defaults", "--json", "--plan", file("cli.json")});
   ASSERT_EQ(cli.status, 0) << cli.err;
