@@ -80,7 +80,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-            StoredDataFactory open_stored) {
+            StoredDataFactory open_stored, ExportWriter write_exports) {
   CliOptions options;
   std::string help;
   std::string problem;
@@ -93,6 +93,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return kExitUsage;
     case ParseOutcome::run:
       break;
+  }
+  if ((!options.pdf.empty() || !options.profile.empty()) && write_exports == nullptr) {
+    err << "brennic-cli: --pdf and --profile are drawn by brennic-cli-export\n";
+    return kExitUsage;
   }
   std::unique_ptr<StoredData> stored;
   if (!options.defaults) {
@@ -180,7 +184,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     err << "brennic-cli: the plan was not written to " << options.write_plan << ": " << plan_problem << '\n';
   }
   if (!result.ok) return kExitPlanFailed;
-  const bool exported = write_exports(options,
+  const bool exported = write_exports == nullptr ||
+                        write_exports(options,
                                       {in.plan, in.model, outcome.schedule, result.warnings, result.contingencies,
                                        in.tissue_in, stored.get()},
                                       err);

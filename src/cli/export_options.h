@@ -34,10 +34,12 @@ struct ExportSource {
   StoredData* stored;                   // null with --defaults
 };
 
-// Writes the slate and the profile asked for, each said on `err` when it
-// could not be written. Only these need Qt Gui: its application is made
-// here, on the offscreen platform, the first time. False when a file was
-// not written.
-bool write_exports(const CliOptions& options, const ExportSource& source, std::ostream& err);
+// Writes what --pdf and --profile ask for (export/write_exports.h); false
+// when a file was not written.
+using ExportWriter = bool (*)(const CliOptions& options, const ExportSource& source, std::ostream& err);
+
+// The command line gives --pdf or --profile: brennic-cli hands it over to
+// brennic-cli-export, which draws them.
+bool wants_exports(int argc, const char* const* argv);
 
 }  // namespace brennic

@@ -26,13 +26,6 @@ void paint(QPaintDevice& device, const Schedule& schedule, int width, int height
 
 }  // namespace
 
-std::optional<PictureFormat> picture_format(const std::string& path) {
-  const QString name = QString::fromStdString(path);
-  if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return PictureFormat::svg;
-  if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return PictureFormat::png;
-  return std::nullopt;
-}
-
 QByteArray profile_svg(const Schedule& schedule) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);

@@ -5,17 +5,13 @@
 
 #include <QByteArray>
 
+#include "app/export_formats.h"
 #include "engine/schedule.h"
 
 namespace brennic {
 
 // The dive profile picture of a schedule as a file: SVG (each leg one
 // path) or PNG, black on white, as on the slate.
-enum class PictureFormat { svg, png };
-
-// By the name's ending, ".svg" or ".png" in any case; nothing for others.
-std::optional<PictureFormat> picture_format(const std::string& path);
-
 QByteArray profile_svg(const Schedule& schedule);
 QByteArray profile_png(const Schedule& schedule);
 

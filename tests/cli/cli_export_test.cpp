@@ -7,12 +7,16 @@
 #include <QXmlStreamReader>
 
 #include "cli/cli_runner.h"
+#include "export/write_exports.h"
 #include "support/reference_dives.h"
 #include "support/temp_home.h"
 #include "ui/pictures/profile_shape.h"
 
 namespace brennic::testing {
 namespace {
+
+// brennic-cli-export, in-process.
+CliOutput run_export_with(const std::vector<std::string>& args) { return run_cli_with(args, write_exports); }
 
 // The 100 m trimix plan: 25 minutes on 10/70, then 21/35, 50 and oxygen.
 std::vector<std::string> trimix_100m() {
@@ -64,7 +68,7 @@ TEST_F(CliExport, ThePdfSlateHoldsEveryRowAndTheAssumptions) {
 
   for (const auto& [paper, size] : {std::pair{"A4", "595 x 842"}, std::pair{"Letter", "612 x 792"}}) {
     SCOPED_TRACE(paper);
-    const CliOutput run = run_cli_with(joined(trimix_100m(), {"--pdf", file("slate.pdf"), "--paper", paper}));
+    const CliOutput run = run_export_with(joined(trimix_100m(), {"--pdf", file("slate.pdf"), "--paper", paper}));
     ASSERT_EQ(run.status, kExitSchedule) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(poppler("pdfinfo", {path("slate.pdf")}).toStdString().find(size), std::string::npos);
@@ -93,7 +97,7 @@ TEST_F(CliExport, ThePdfSlateHoldsEveryRowAndTheAssumptions) {
 // The profile in SVG: well-formed XML, each leg one path (a leg that
 // travels on one gas and holds its depth on another, two).
 TEST_F(CliExport, TheSvgProfileIsWellFormedWithOnePathPerLeg) {
-  const CliOutput run = run_cli_with(joined(trimix_100m(), {"--profile", file("profile.svg")}));
+  const CliOutput run = run_export_with(joined(trimix_100m(), {"--profile", file("profile.svg")}));
   ASSERT_EQ(run.status, kExitSchedule) << run.err;
   const QByteArray svg = file_bytes(path("profile.svg"));
   QXmlStreamReader xml(svg);
@@ -116,7 +120,7 @@ TEST_F(CliExport, TheSvgProfileIsWellFormedWithOnePathPerLeg) {
 }
 
 TEST_F(CliExport, ThePngProfileIsAPictureOfTheDive) {
-  const CliOutput run = run_cli_with(joined(trimix_100m(), {"--profile", file("profile.PNG")}));
+  const CliOutput run = run_export_with(joined(trimix_100m(), {"--profile", file("profile.PNG")}));
   ASSERT_EQ(run.status, kExitSchedule) << run.err;
   const QImage image(path("profile.PNG"), "PNG");
   ASSERT_FALSE(image.isNull());
@@ -140,12 +144,12 @@ TEST_F(CliExport, ExportsThatCannotBeMadeWriteNothing) {
       {{"--pdf", file("slate.pdf"), "--compare", "vpm-b", "zhl16c"}, kExitUsage, "cannot be used with --compare"},
   };
   for (const Case& c : cases) {
-    const CliOutput run = run_cli_with(joined(trimix_100m(), c.options));
+    const CliOutput run = run_export_with(joined(trimix_100m(), c.options));
     EXPECT_EQ(run.status, c.status) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
   // A level without a time: no dive to calculate.
-  const CliOutput refused = run_cli_with(
+  const CliOutput refused = run_export_with(
       {"--defaults", "--level", "150, -, 18/35", "--pdf", file("slate.pdf"), "--profile", file("profile.svg")});
   EXPECT_EQ(refused.status, kExitPlanFailed) << refused.err;
   EXPECT_FALSE(QFile::exists(path("slate.pdf")));
