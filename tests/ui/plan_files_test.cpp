@@ -87,6 +87,11 @@ TEST_F(PlanFilesTest, APlanSavedByTheWindowGivesTheCommandLineTheIdenticalJson) 
   EXPECT_EQ(window->plan_path(), file("plan.json")) << "the ending is added";
   EXPECT_EQ(window->windowTitle().toStdString(), "plan.json[*] - Brennic");
   EXPECT_FALSE(window->isWindowModified());
+  QMenu* file_menu = window->menu(WindowMenu::file);
+  file_menu->popup(window->mapToGlobal(QPoint(0, 0)));
+  settle();
+  EXPECT_TRUE(file_menu->grab().toImage().save(testing::screen_path("main_window_file_menu")));
+  file_menu->hide();
 
   const CliOutput from_file = run_cli_with({"--json", "--plan", file("plan.json")});
   const CliOutput from_options = run_cli_with({"--json", "--level", "150, 20, 18/35", "--deco", "50", "--deco", "100"});
@@ -246,6 +251,10 @@ TEST_F(PlanFilesTest, TheWindowsSlateIsTheScheduleShownOnThePaperChosen) {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     preview->updatePreview();
     pages = preview->pageCount();
+    dialog.resize(900, 1000);
+    dialog.show();
+    settle();
+    dialog.grab().toImage().save(testing::screen_path("print_preview"));
     return QDialog::Rejected;
   });
   testing::trigger_action(*window, "print_preview");
