@@ -33,6 +33,8 @@ class NoModals : public ModalHost {
  public:
   void show_message(QWidget*, const MessageBoxText&) override {}
   int run_dialog(QDialog&) override { return 0; }
+  UnsavedAnswer ask_unsaved(QWidget*, const std::string&) override { return UnsavedAnswer::cancel; }
+  std::string choose_file(QWidget*, const FileQuestion&) override { return {}; }
 };
 
 NoModals modals;

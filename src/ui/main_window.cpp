@@ -20,6 +20,7 @@
 #include "settings/contingency_store.h"
 #include "settings/model_choice_store.h"
 #include "settings/plan_lines_store.h"
+#include "settings/recent_plans_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
 #include "settings/stored_lines_conversion.h"
@@ -63,6 +64,8 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   warning_limits_ = load_warning_limits();
   model_ = load_model_choice();
   contingency_settings_ = load_contingency_settings();
+  recent_plans_ = load_recent_plans();
+  paper_ = chosen_paper_size();
 
   recalculation_->setSingleShot(true);
   recalculation_->setInterval(0);
@@ -78,6 +81,9 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   add_control_tips(*schedule_panel_, settings_.metric != 0);
   add_control_tips(*contingency_panel_, settings_.metric != 0);
   restore_layout();
+  connect(this, &MainWindow::calculated, this, &MainWindow::refresh_caption);
+  connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::refresh_caption);
+  refresh_caption();
 }
 
 MainWindow::~MainWindow() {
@@ -236,6 +242,8 @@ void MainWindow::handle(FrameMessage message, PlanPageWidget* page) {
     case FrameMessage::refresh_status: page_->set_status(qt_text(page_status())); break;
     case FrameMessage::load_page_lines:
       if (page != nullptr) load_stored_lines(*page);
+      // The plan the window starts with is the one its changes are told from.
+      if (!plan_file_.saved_text) plan_file_.saved_text = plan_document_text(plan_document());
       break;
     case FrameMessage::reset_interval:
       if (page != nullptr) page->reset_interval();
@@ -383,9 +391,16 @@ void MainWindow::use_start_setpoint(double setpoint) {
   schedule_recalculation();
 }
 
-// The exit sequence: the current page's lines are kept for the next run,
-// and the window as it was left.
+// The exit sequence: after the question when the plan file has changes not
+// saved, the current page's lines are kept for the next run, and the
+// window as it was left.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // An untitled plan's lines are kept for the next start: only a plan
+  // file's changes would be lost.
+  if (!plan_file_.path.empty() && !changes_may_go("quitting")) {
+    event->ignore();
+    return;
+  }
   store_lines(page_->page());
   store_layout();
   event->accept();

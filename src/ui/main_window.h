@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/calc_flow.h"
 #include "app/calc_state.h"
@@ -14,10 +15,14 @@
 #include "engine/calculator.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
+#include "plan/plan_document.h"
 #include "plan/plan_builder.h"
 #include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
+#include "slate/paper_size.h"
+#include "slate/profile_files.h"
+#include "slate/slate_content.h"
 #include "ui/plan_undo.h"
 
 class QAction;
@@ -111,6 +116,36 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   // A calculation waiting for the plan's edits to end is done now.
   void recalculate_now();
 
+  // Plan files (File > New, Open..., Open Recent, Save Plan, Save Plan
+  // As...). The plan as it stands: the page, rate lines and settings, with
+  // the title and notes of the file it came from.
+  PlanDocument plan_document() const;
+  // The file the plan was opened from or saved to; empty for a new plan.
+  const std::string& plan_path() const { return plan_file_.path; }
+  // The plan differs from its file (or, for a new plan, from how it began).
+  bool plan_modified() const;
+  // Each asks first when changes not saved would be lost; false when the
+  // diver cancelled, the file was refused (its problems in a box, nothing
+  // changed) or could not be written.
+  bool new_plan();
+  bool open_plan(const std::string& path);
+  bool open_plan_chosen();
+  bool save_plan();
+  bool save_plan_as();
+  bool save_plan_to(const std::string& path);
+  std::vector<std::string> recent_plans() const { return recent_plans_; }
+
+  // The slate of the schedule shown (File > Print..., File > Export):
+  // none, with the reason in a box, when the plan as it stands has no
+  // schedule.
+  std::optional<SlateContent> slate();
+  void print_slate();
+  void preview_slate();
+  bool export_pdf_to(const std::string& path);
+  bool export_profile_to(const std::string& path);
+  PaperSize paper_size() const { return paper_; }
+  void set_paper_size(PaperSize paper);
+
   // Handled later, in posting order; a page that is gone by then is skipped.
   void post(FrameMessage message, PlanPageWidget* page = nullptr);
 
@@ -131,7 +166,10 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   void restore_interval(IntervalChoice choice) override;
 
   void build_actions();
+  void build_file_actions();
   void build_menus();
+  void build_file_menu(QMenu* file);
+  void rebuild_recent_menu();
   void build_command_bar();
   QWidget* build_panes();
   void restore_layout();
@@ -150,6 +188,16 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   void remove_progress_bar();
   void use_start_setpoint(double setpoint);
   void convert_plan_lines(std::int32_t new_depth_unit);
+
+  // Plan files.
+  bool changes_may_go(const char* doing);
+  bool load_plan(const std::string& path);
+  void take_plan_document(const PlanDocument& document);
+  void mark_saved(const std::string& path);
+  void remember_recent(const std::string& path);
+  void refresh_caption();
+  void export_chosen(const char* caption, const char* filter, const char* ending,
+                     bool (MainWindow::*write)(const std::string&));
 
   void push_line_edit(PlanList list, const LineEdit& edit);
   void push_interval_edit(IntervalChoice before, IntervalChoice after);
@@ -199,6 +247,18 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   };
   std::optional<CalcInputs> calculated_inputs_;  // none: calculate at the next change
 
+  // The plan file: where it is, what it holds besides the plan, and its
+  // text as last opened or saved (none until the start's lines are in).
+  struct PlanFile {
+    std::string path;
+    std::string title;
+    std::string notes;
+    std::optional<std::string> saved_text;
+  } plan_file_;
+  std::vector<std::string> recent_plans_;
+  QMenu* recent_menu_ = nullptr;
+  PaperSize paper_ = PaperSize::a4;
+
   // The window.
   bool first_splitter_sizes_ = false;  // nothing stored: set when first shown
   QUndoStack* undo_ = nullptr;
@@ -235,6 +295,17 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
     QAction* compare = nullptr;
     QAction* open_circuit = nullptr;
     QAction* closed_circuit = nullptr;
+    QAction* new_plan = nullptr;
+    QAction* open_plan = nullptr;
+    QAction* save_plan = nullptr;
+    QAction* save_plan_as = nullptr;
+    QAction* print = nullptr;
+    QAction* print_preview = nullptr;
+    QAction* export_pdf = nullptr;
+    QAction* export_png = nullptr;
+    QAction* export_svg = nullptr;
+    QAction* paper_a4 = nullptr;
+    QAction* paper_letter = nullptr;
   } actions_;
 };
 

@@ -396,7 +396,13 @@ TEST_F(LiveWindowTest, PlacesForMoreAreThere) {
   start({"150, 20, 18/35"}, {});
   QMenu* file = window->menu(WindowMenu::file);
   ASSERT_NE(window->plan_files_place(), nullptr);
-  EXPECT_EQ(file->actions().indexOf(window->plan_files_place()), 0) << "plan files come first";
+  // The plan files first, New to Paper, then the place for more of them.
+  const QList<QAction*> actions = file->actions();
+  EXPECT_EQ(actions.indexOf(window->findChild<QAction*>(QStringLiteral("new_plan"))), 0);
+  EXPECT_GT(actions.indexOf(window->plan_files_place()),
+            actions.indexOf(window->findChild<QMenu*>(QStringLiteral("paper"))->menuAction()));
+  EXPECT_LT(actions.indexOf(window->plan_files_place()),
+            actions.indexOf(window->findChild<QAction*>(QStringLiteral("Save"))));
   EXPECT_TRUE(window->menu(WindowMenu::view)->actions().contains(window->view_place()));
   QWidget* warnings = panel()->warnings_area();
   ASSERT_NE(warnings, nullptr);

@@ -61,6 +61,25 @@ class RecordingModals : public ModalHost {
     return answer(dialog);
   }
 
+  // The unsaved-changes question: recorded, answered from `unsaved_answers`
+  // (none left: Cancel).
+  UnsavedAnswer ask_unsaved(QWidget*, const std::string& text) override {
+    questions.push_back(text);
+    if (unsaved_answers.empty()) return UnsavedAnswer::cancel;
+    const UnsavedAnswer answer = unsaved_answers.front();
+    unsaved_answers.pop_front();
+    return answer;
+  }
+
+  // A file dialog: recorded, answered from `files` (none left: cancelled).
+  std::string choose_file(QWidget*, const FileQuestion& question) override {
+    file_questions.push_back(question);
+    if (files.empty()) return {};
+    std::string file = files.front();
+    files.pop_front();
+    return file;
+  }
+
   void then(Answer answer) { answers.push_back(std::move(answer)); }
 
   std::vector<std::string> captions() const {
@@ -72,6 +91,10 @@ class RecordingModals : public ModalHost {
   std::vector<MessageBoxText> messages;
   std::vector<std::string> dialog_titles;
   std::deque<Answer> answers;
+  std::vector<std::string> questions;
+  std::deque<UnsavedAnswer> unsaved_answers;
+  std::vector<FileQuestion> file_questions;
+  std::deque<std::string> files;
 };
 
 // Runs the queued calls the frame posted to itself.
