@@ -9,9 +9,10 @@ namespace brennic::bench {
 namespace {
 
 ContingencyInput input_of(const std::string& name) {
-  const std::vector<ReferencePlan> plans = reference_plans();
+  std::vector<ReferencePlan> plans = reference_plans();
+  for (ReferencePlan& worst : worst_case_plans()) plans.push_back(std::move(worst));
   const auto plan = std::find_if(plans.begin(), plans.end(), [&](const ReferencePlan& p) { return p.name == name; });
-  return {plan->page, plan->settings, plan->rate_lines, {}, {}};
+  return {plan->page, plan->settings, plan->rate_lines, {}, {}, plan->model};
 }
 
 // The same plan with its first level a minute longer ("100, 25, ..." to "100, 26, ...").
@@ -49,7 +50,7 @@ void run_contingencies(benchmark::State& state, const std::string& name, int wor
   state.counters["scenarios"] = static_cast<double>(scenarios);
 }
 
-void add(const std::string& benchmark, const char* plan, int workers, Calculators calculators) {
+void add(const std::string& benchmark, const std::string& plan, int workers, Calculators calculators) {
   benchmark::RegisterBenchmark((benchmark + "/" + plan).c_str(), run_contingencies, plan, workers, calculators)
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
@@ -62,6 +63,12 @@ const bool registered = [] {
     add("contingency_new", plan, 1, Calculators::new_ones);
     add("contingency_threads", plan, hardware_workers(), Calculators::kept);
     add("contingency_threads_edited", plan, hardware_workers(), Calculators::edited);
+  }
+  // The slowest plans: what the window's thread would wait for if it
+  // calculated the set itself (it calculates sets on a thread of its own).
+  for (const ReferencePlan& plan : worst_case_plans()) {
+    add("contingency_worst", plan.name, 1, Calculators::kept);
+    add("contingency_worst_threads", plan.name, std::max(1, hardware_workers() - 1), Calculators::kept);
   }
   return true;
 }();

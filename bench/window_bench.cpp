@@ -15,6 +15,9 @@
 #include "reference_plans.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include <QTabWidget>
+
+#include "ui/contingency_panel.h"
 #include "ui/line_list_panel.h"
 #include "ui/main_window.h"
 #include "ui/modal_host.h"
@@ -30,6 +33,8 @@ class NoModals : public ModalHost {
  public:
   void show_message(QWidget*, const MessageBoxText&) override {}
   int run_dialog(QDialog&) override { return 0; }
+  UnsavedAnswer ask_unsaved(QWidget*, const std::string&) override { return UnsavedAnswer::cancel; }
+  std::string choose_file(QWidget*, const FileQuestion&) override { return {}; }
 };
 
 NoModals modals;
@@ -76,20 +81,51 @@ void open_to_ready(benchmark::State& state) {
 
 // A level line changed (as OK in its dialog changes it), calculated as the
 // window calculates every edit, and the table and the profile repainted.
+// The first level's time one minute longer and back, in turns, as far as
+// the window's calculation of the edit.
+class LevelEdits {
+ public:
+  explicit LevelEdits(MainWindow& window) : window_(window) {}
+  void next() {
+    window_.page()->levels()->set_lines(lines_[which_], 0);
+    which_ = 1 - which_;
+    window_.recalculate_now();
+  }
+
+ private:
+  MainWindow& window_;
+  const std::vector<std::string> lines_[2] = {{"100, 26, 10/70"}, {"100, 25, 10/70"}};
+  int which_ = 0;
+};
+
 void edit_to_repaint(benchmark::State& state) {
   const auto window = open_window();
-  LineListPanel* levels = window->page()->levels();
-  const std::vector<std::string> lines[] = {{"100, 26, 10/70"}, {"100, 25, 10/70"}};
-  int which = 0;
+  LevelEdits edits(*window);
   for (auto _ : state) {
-    levels->set_lines(lines[which], 0);
-    which = 1 - which;
-    window->recalculate_now();
+    edits.next();
     window->schedule_panel()->repaint();
     window->profile()->repaint();
   }
   if (window->schedule_panel()->stale()) state.SkipWithError("the plan was refused");
   state.counters["rows"] = static_cast<double>(window->shown_schedule()->rows.size());
+}
+
+// The same edit with the Contingencies tab in front, until its set is
+// shown: the set is calculated on a thread of its own, the window waits
+// for nothing meanwhile.
+void edit_to_contingencies(benchmark::State& state) {
+  const auto window = open_window();
+  ContingencyPanel* panel = window->contingency_panel();
+  window->result_tabs()->setCurrentWidget(panel);
+  LevelEdits edits(*window);
+  for (auto _ : state) {
+    edits.next();
+    while (panel->busy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    panel->repaint();
+    window->profile()->repaint();
+  }
+  if (!panel->shown_set() || panel->stale()) state.SkipWithError("no set shown");
+  if (panel->shown_set()) state.counters["scenarios"] = static_cast<double>(panel->shown_set()->scenarios.size());
 }
 
 }  // namespace
@@ -112,6 +148,8 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/open_to_ready", brennic::bench::open_to_ready)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/edit_to_repaint/tx100m", brennic::bench::edit_to_repaint)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("window/edit_to_contingencies/tx100m", brennic::bench::edit_to_contingencies)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

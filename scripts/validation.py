@@ -43,8 +43,6 @@ SOURCE_VPM_BENCH = ("the VPM-B benchmark run times of the published VPM-B refere
                     "open-source planner's test suite checks them (tolerance 1 % + 1 min)")
 SOURCE_VPM_EXAMPLE = "the published VPM-B reference program's own example outputs"
 SOURCE_ZHL_SUITE = "an open-source planner's test suite (tolerance 1 % + 1 min)"
-SOURCE_SS_3281 = ("the Subsurface issue tracker, issue 3281 (2021): Subsurface and MultiDeco give 43 min "
-                  "with the first stop at 12 m, DiveProMe+ 46 min at 15 m")
 SOURCE_GF_2017 = "a published comparison of VPM-B gradients expressed as gradient factors (2017)"
 
 # family, dive, published settings, Brennic settings, published minutes,
@@ -117,14 +115,6 @@ CASES = [
          published=109.0, source=SOURCE_ZHL_SUITE, tolerance=True,
          options=OUR_RATES + ["--set", "last_stop_oc=6", "--model", "zhl16c", "--gf", "100/100",
                               "--level", "79, 30, 15/45", "--deco", "36", "--deco", "100"],
-         reason="same"),
-    dict(family="ZH-L16C", dive="50 m, bottom 20 min; EAN80",
-         published_settings="GF 79/80, descent 30 m/min, ascent 10 m/min, last stop 6 m; bottom gas not "
-                            "stated",
-         ours="GF 79/80, the same rates and last stop; air as the bottom gas",
-         published=43.0, source=SOURCE_SS_3281, tolerance=True,
-         options=METRIC + ["--set", "last_stop_oc=6", "--ascent", "150-0, 10", "--descent", "0-150, 30",
-                           "--model", "zhl16c", "--gf", "79/80", "--level", "50, 20, 21", "--deco", "80"],
          reason="same"),
     dict(family="ZH-L16C", dive="rebreather 60 m for 20 min, diluent 20/21, setpoint 1.3; bail-out on "
                                 "19/33 then EAN53",

@@ -90,11 +90,12 @@ class BatchWorker {
       return batch_problem_line(index, source_name_ + ":" + std::to_string(index + 1) + ": " + problem);
     }
     document.settings.last_dive_elevation = start_.last_dive_elevation;
+    const ModelChoice model = document_model(document, start_.model);
     const auto failure = run_calc({.state = state_,
                                    .calculator = calculator_,
                                    .plan = plan_,
                                    .settings = document.settings,
-                                   .model = start_.model,
+                                   .model = model,
                                    .rate_lines = document.rate_lines,
                                    .page = document.page,
                                    .tissue_in = start_.tissue_in,

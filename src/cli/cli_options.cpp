@@ -4,6 +4,7 @@
 
 #include "cli/batch_options.h"
 #include "cli/contingency_run.h"
+#include "cli/export_options.h"
 #include "cli/gas_options.h"
 #include "cli/plan_file_options.h"
 
@@ -94,15 +95,16 @@ void describe(CLI::App& app, CliOptions& o, InputOptions& inputs) {
       ->excludes("--report")
       ->excludes("--log");
   describe_plan_file_options(app, o);
+  describe_export_options(app, o);
   describe_batch_options(app, o);
   app.footer(
       "Exit status: 0 a schedule; 1 the plan was refused or the calculation failed; 2 a usage error, "
       "including a plan file with problems, a --tissue-in or stored tissue file that cannot be used and a "
-      "--tissue-out or --write-plan that is not a new or regular file; 3 with --strict, the schedule was made "
+      "--tissue-out, --write-plan, --pdf or --profile that is not a new or regular file; 3 with --strict, the schedule was made "
       "but carries a danger (a ppO2 above 1.60 or below 0.16, a deco gas deeper than its limit allows past "
       "1.60, gas density above 6.2 g/l, CNS at 100 % or more, a setpoint above 1.60 or one the loop cannot "
-      "hold); 4 the schedule was made but --save, --tissue-out or --write-plan could not store it (what was "
-      "not stored is printed).");
+      "hold); 4 the schedule was made but --save, --tissue-out, --write-plan, --pdf or --profile could not store it "
+      "(what was not stored is printed).");
 }
 
 // CLI11 records one entry per value taken, in command-line order.
@@ -142,6 +144,15 @@ ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& op
   }
   if (!options.models.compare.empty() && (options.save || options.log || !options.tissue_out.empty())) {
     error = "--compare calculates two dives: it cannot be used with --save, --log or --tissue-out";
+    return ParseOutcome::usage_error;
+  }
+  const bool exports = !options.pdf.empty() || !options.profile.empty();
+  if (exports && (!options.models.compare.empty() || !options.batch.empty())) {
+    error = "--pdf and --profile draw one calculated plan: they cannot be used with --compare or --batch";
+    return ParseOutcome::usage_error;
+  }
+  if (!options.paper.empty() && options.pdf.empty()) {
+    error = "--paper is the paper of --pdf: give --pdf FILE too";
     return ParseOutcome::usage_error;
   }
   if (options.defaults && (options.save || options.log)) {

@@ -42,6 +42,9 @@ struct CliOptions {
   std::string write_plan;  // --write-plan: where to write the plan as calculated
   std::string batch;       // --batch: a file of plan documents, one a line ("-": standard input)
   unsigned jobs = 0;       // --jobs: threads for --batch; 0 for one per core
+  std::string pdf;         // --pdf: where to write the slate
+  std::string profile;     // --profile: where to write the profile picture (.svg or .png)
+  std::string paper;       // --paper: A4 or Letter; empty for the chosen or the locale's
   ModelOptions models;
   std::vector<std::string> cylinders;  // --cylinder MIX=SPEC
   std::vector<std::string> reserves;   // --reserve MIX=RULE

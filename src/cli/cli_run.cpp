@@ -7,6 +7,7 @@
 #include "cli/cli_options.h"
 #include "cli/compare_run.h"
 #include "cli/contingency_run.h"
+#include "cli/export_options.h"
 #include "cli/gas_options.h"
 #include "cli/gas_output.h"
 #include "cli/plan_file_options.h"
@@ -62,6 +63,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if (stored != nullptr) in.model = stored->load_model_choice();
   plan.page.variant = o.ccr ? PlanVariant::closed_circuit : PlanVariant::open_circuit;
   std::string problem = take_plan_file(o, plan);
+  in.model = document_model(plan, in.model);
   if (problem.empty()) {
     problem = apply_cli_inputs(o.inputs, {plan.settings, plan.rate_lines, in.limits, plan.page}, notes);
   }
@@ -70,6 +72,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
   if (problem.empty()) problem = read_tissue_in(o, stored, in.tissue_in);
   if (problem.empty()) problem = check_tissue_out(o);
   if (problem.empty()) problem = check_write_plan(o);
+  if (problem.empty()) problem = check_export_targets(o);
   if (!problem.empty()) return problem;
   if ((o.plan.empty() || o.si_given) && !read_surface_interval(o.si, plan.page)) {
     return "--si expects D:H:M, each a whole number or \"-\", got \"" + o.si + "\"";
@@ -80,7 +83,7 @@ std::string gather_inputs(const CliOptions& o, StoredData* stored, Inputs& in, s
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-            StoredDataFactory open_stored) {
+            StoredDataFactory open_stored, ExportWriter write_exports) {
   CliOptions options;
   std::string help;
   std::string problem;
@@ -93,6 +96,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return kExitUsage;
     case ParseOutcome::run:
       break;
+  }
+  if ((!options.pdf.empty() || !options.profile.empty()) && write_exports == nullptr) {
+    err << "brennic-cli: --pdf and --profile are drawn by brennic-cli-export\n";
+    return kExitUsage;
   }
   std::unique_ptr<StoredData> stored;
   if (!options.defaults) {
@@ -125,6 +132,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                         in.plan.cylinders},
                        out, err);
   }
+  in.plan.model = in.model;  // the file keeps the model the run calculates with
   const std::string plan_problem = write_plan_option(options, in.plan);
 
   DivePlan plan;
@@ -181,6 +189,11 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     err << "brennic-cli: the plan was not written to " << options.write_plan << ": " << plan_problem << '\n';
   }
   if (!result.ok) return kExitPlanFailed;
+  const bool exported = write_exports == nullptr ||
+                        write_exports(options,
+                                      {in.plan, in.model, outcome.schedule, result.warnings, result.contingencies,
+                                       in.tissue_in, stored.get()},
+                                      err);
   const bool refused_by_strict = options.strict && has_danger(result.warnings);
   if (refused_by_strict) err << "brennic-cli: " << strict_refusal_text(result.warnings) << '\n';
   if (!snapshot_problem.empty()) {
@@ -189,7 +202,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   if (save_failed) err << "brennic-cli: --save did not store everything: " << result.save_message->text << '\n';
   if (refused_by_strict) return kExitDanger;
-  return snapshot_problem.empty() && !save_failed && plan_problem.empty() ? kExitSchedule : kExitNotStored;
+  return snapshot_problem.empty() && !save_failed && plan_problem.empty() && exported ? kExitSchedule
+                                                                                     : kExitNotStored;
 }
 
 }  // namespace brennic

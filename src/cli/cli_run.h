@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/export_options.h"
 #include "cli/stored_data_store.h"
 
 namespace brennic {
@@ -15,8 +16,14 @@ inline constexpr int kExitDanger = 3;
 inline constexpr int kExitNotStored = 4;
 
 // The whole command line: parse, plan, print. Returns the exit status. The
-// stored state is opened only when the command needs it.
+// stored state is opened only when the command needs it; --pdf and
+// --profile are written by `write_exports`, which only brennic-cli-export
+// (and its tests) give.
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-            StoredDataFactory open_stored = open_stored_data);
+            StoredDataFactory open_stored = open_stored_data, ExportWriter write_exports = nullptr);
+
+// brennic-cli's main: a command line with --pdf or --profile goes on in
+// brennic-cli-export beside it, any other is run here.
+int cli_main(int argc, char** argv);
 
 }  // namespace brennic

@@ -15,19 +15,12 @@ namespace {
 
 using Line = std::array<std::string, 3>;
 
-// As the run-time column shows them: with seconds below one-minute stops.
-std::string minutes_text(double minutes, const CliResult& result) {
-  return format_minutes(minutes, !min_stop_is_whole_minute(result.min_stop_index));
-}
-
 // The three lines of the summary for one model; "-" where it failed.
 std::array<std::string, 3> summary_cells(const CliResult& result) {
   if (!result.ok) return {"-", "-", "-"};
-  const ScheduleSummary summary = summarise(result.outcome->schedule);
-  const std::string stop = summary.first_stop
-                               ? depth_text(*summary.first_stop) + " " + depth_unit_text(result.metric)
-                               : std::string("none");
-  return {minutes_text(summary.run_time, result), minutes_text(summary.ascent_time, result), stop};
+  const SummaryTexts texts =
+      summary_texts(result.outcome->schedule, min_stop_is_whole_minute(result.min_stop_index));
+  return {texts.run_time, texts.ascent_time, texts.first_stop};
 }
 
 void print_summary(std::ostream& out, const std::array<ComparedModel, 2>& models) {

@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "cli/cli_run.h"
 
-int main(int argc, char** argv) { return brennic::run_cli(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) { return brennic::cli_main(argc, argv); }

@@ -22,13 +22,13 @@ std::string joined_lines(const std::vector<std::string>& problems) {
 
 void describe_plan_file_options(CLI::App& app, CliOptions& o) {
   app.add_option("--plan", o.plan,
-                 "start from a plan file (JSON, docs/plan-file.md): its lines, surface interval, rate lines and "
-                 "settings replace the stored ones for this run; options after it change this run only (the "
+                 "start from a plan file (JSON, docs/plan-file.md): its lines, surface interval, rate lines, "
+                 "settings and model (when it names one) replace the stored ones for this run; options after it change this run only (the "
                  "first --level, --deco, --ascent or --descent replaces the file's list, --si its interval); the "
                  "file is never changed");
   app.add_option("--write-plan", o.write_plan,
-                 "write the plan as this run calculates it (lines, rate lines and settings after --plan and the "
-                 "other options) to a plan file, replacing it whole; written even when the plan is refused");
+                 "write the plan as this run calculates it (lines, rate lines, settings and model after --plan "
+                 "and the other options) to a plan file, replacing it whole; written even when the plan is refused");
 }
 
 std::string plan_option_order_problem(const CLI::App& app) {

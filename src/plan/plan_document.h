@@ -7,6 +7,7 @@
 
 #include "plan/cylinders.h"
 #include "plan/plan_builder.h"
+#include "settings_block/model_choice.h"
 #include "settings_block/planner_settings.h"
 
 namespace brennic {
@@ -28,12 +29,21 @@ struct PlanDocument {
   // belongs to the saved dive the next one is planned from (it is neither
   // written nor read; a document read holds the default).
   PlannerSettings settings;
+  // The decompression model, when the document names one ("model", with
+  // "gradient_factors" for ZH-L16C); a document without it is calculated
+  // with the model chosen where it is opened. A bubble model is the
+  // settings' model field; ZH-L16C leaves that field as it is.
+  std::optional<ModelChoice> model;
   // The cylinders and reserve of each mix that has them (key "cylinders",
   // written only when there are any).
   std::vector<MixCylinders> cylinders;
   // Parts added later go here, each an optional key of the document, so
   // that the format stays version 1 and files without them read as before.
 };
+
+// The model a document is calculated with: its own when it names one (with
+// its gradient factors for ZH-L16C), else `chosen`.
+ModelChoice document_model(const PlanDocument& document, const ModelChoice& chosen);
 
 // Where a document's text comes from, for messages: the file name and the
 // line its text starts on (a batch line's number).

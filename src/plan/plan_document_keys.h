@@ -14,6 +14,8 @@ inline constexpr const char* kSurfaceInterval = "surface_interval";
 inline constexpr const char* kAscentRates = "ascent_rates";
 inline constexpr const char* kDescentRates = "descent_rates";
 inline constexpr const char* kSettings = "settings";
+inline constexpr const char* kModel = "model";
+inline constexpr const char* kGradientFactors = "gradient_factors";
 inline constexpr const char* kCylinders = "cylinders";
 
 // The parts of "surface_interval".
@@ -24,6 +26,9 @@ inline constexpr const char* kMinutes = "minutes";
 // The values of "variant".
 inline constexpr const char* kOpenCircuit = "open_circuit";
 inline constexpr const char* kClosedCircuit = "closed_circuit";
+
+// The settings field that holds the bubble model.
+inline constexpr const char* kModelField = "model";
 
 // The settings field that is not part of a plan.
 inline constexpr const char* kLastDiveElevation = "last_dive_elevation";

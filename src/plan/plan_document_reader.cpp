@@ -21,10 +21,11 @@ constexpr std::size_t kMaxProblems = 20;
 
 // The keys a plan document may hold, in the order they are written. A part
 // added later adds its key here and is read in DocumentReader::read.
-constexpr std::array kDocumentKeys{kPlanFormatKey, keys::kTitle,        keys::kNotes,
-                                   keys::kVariant, keys::kLevels,       keys::kDecoGases,
+constexpr std::array kDocumentKeys{kPlanFormatKey,         keys::kTitle,       keys::kNotes,
+                                   keys::kVariant,         keys::kLevels,      keys::kDecoGases,
                                    keys::kSurfaceInterval, keys::kAscentRates, keys::kDescentRates,
-                                   keys::kSettings, keys::kCylinders};
+                                   keys::kSettings,        keys::kModel,       keys::kGradientFactors,
+                                   keys::kCylinders};
 constexpr std::array kIntervalKeys{keys::kDays, keys::kHours, keys::kMinutes};
 
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -99,6 +100,7 @@ class DocumentReader {
     }
     read_variant();
     read_settings();
+    read_model();
     const bool closed_circuit = document_.page.variant == PlanVariant::closed_circuit;
     const bool metric = document_.settings.metric != 0;
     lines(keys::kLevels, {"level", 0, kListCapacity}, document_.page.level_lines,
@@ -284,6 +286,58 @@ class DocumentReader {
       }
       document_.cylinders.push_back(std::move(*cylinders));
     }
+  }
+
+  // The model: a bubble model is the settings' model field (which, when
+  // the settings give it too, must name the same model); ZH-L16C comes
+  // with its gradient factors, 30/70 when not given.
+  void read_model() {
+    const Json* model = member_of(root_, keys::kModel);
+    const Json* factors = member_of(root_, keys::kGradientFactors);
+    const Place place = Place{}.member(keys::kModel);
+    const Place factors_place = Place{}.member(keys::kGradientFactors);
+    if (model == nullptr) {
+      if (factors != nullptr) {
+        key_problem(factors_place, "gradient factors belong to ZH-L16C: give " + in_quotes(keys::kModel) +
+                                       ": " + in_quotes(model_option_text(ModelName::zhl16c_gf)) + " beside them");
+      }
+      return;
+    }
+    const std::string expected = "\"vpm\", \"vpm-b\", \"vpm-b/e\" or \"zhl16c\"";
+    const std::string* text = text_of(*model, place, expected);
+    if (text == nullptr) return;
+    const std::optional<ModelName> name = model_from_option_text(*text);
+    if (!name) return value_problem(place, in_quotes(*text) + " is not " + expected);
+    ModelChoice choice;
+    if (*name != ModelName::zhl16c_gf) {
+      if (factors != nullptr) {
+        key_problem(factors_place, "gradient factors belong to ZH-L16C, not to " + in_quotes(*text));
+      }
+      if (!bubble_model_agrees(*name, *text, place)) return;
+    }
+    PlannerSettings& settings = document_.settings;
+    choose_model(*name, settings, choice);
+    if (*name == ModelName::zhl16c_gf && factors != nullptr) {
+      const std::string* pair = text_of(*factors, factors_place, "the factors as a text \"LOW/HIGH\" (\"30/70\")");
+      if (pair == nullptr) return;
+      std::string problem;
+      const std::optional<GradientFactors> gf = parse_gradient_factors(*pair, problem);
+      if (!gf) return value_problem(factors_place, in_quotes(*pair) + ": " + problem);
+      choice.gf = *gf;
+    }
+    document_.model = choice;
+  }
+
+  // A settings model field given beside "model" names the same bubble model.
+  bool bubble_model_agrees(ModelName name, const std::string& text, const Place& place) {
+    const Json* settings = member_of(root_, keys::kSettings);
+    if (settings == nullptr || !settings->is_object() || member_of(*settings, keys::kModelField) == nullptr) return true;
+    if (document_.settings.model == static_cast<std::int32_t>(name)) return true;
+    value_problem(place, in_quotes(text) + " but " + in_quotes(keys::kSettings) + "." + in_quotes(keys::kModelField) +
+                             " is " + std::to_string(document_.settings.model) + " (" +
+                             model_caption(static_cast<ModelName>(document_.settings.model)) +
+                             "); give one of them, or the same model in both");
+    return false;
   }
 
   // Settings not given keep the values of a fresh install, in the units

@@ -41,6 +41,11 @@ Json document_json(const PlanDocument& document) {
   json[keys::kAscentRates] = document.rate_lines.ascent_lines;
   json[keys::kDescentRates] = document.rate_lines.descent_lines;
   json[keys::kSettings] = settings_json(document.settings);
+  if (document.model) {
+    const ModelName model = chosen_model(document.settings, *document.model);
+    json[keys::kModel] = model_option_text(model);
+    if (model == ModelName::zhl16c_gf) json[keys::kGradientFactors] = gradient_factors_text(document.model->gf);
+  }
   if (!document.cylinders.empty()) json[keys::kCylinders] = cylinders_json(document.cylinders);
   // Later parts are written here, each under a key of its own.
   return json;
@@ -53,6 +58,14 @@ std::string dumped(const Json& json, int indent) {
 }
 
 }  // namespace
+
+ModelChoice document_model(const PlanDocument& document, const ModelChoice& chosen) {
+  if (!document.model) return chosen;
+  ModelChoice model = chosen;
+  model.family = document.model->family;
+  if (model.family == ModelFamily::zhl16c) model.gf = document.model->gf;
+  return model;
+}
 
 std::string plan_document_text(const PlanDocument& document) { return dumped(document_json(document), 2) + "\n"; }
 

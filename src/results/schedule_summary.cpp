@@ -1,5 +1,9 @@
 #include "results/schedule_summary.h"
 
+#include "plan/number_text.h"
+#include "results/row_texts.h"
+#include "settings_block/input_ranges.h"
+
 namespace brennic {
 
 ScheduleSummary summarise(const Schedule& schedule) {
@@ -9,10 +13,20 @@ ScheduleSummary summarise(const Schedule& schedule) {
   double bottom_end = 0.0;
   for (const ScheduleRow& row : schedule.rows) {
     if (row.kind == RowKind::level) bottom_end = row.run_time;
-    if (row.kind == RowKind::stop && !summary.first_stop) summary.first_stop = row.end_depth;
+    if (row.kind != RowKind::stop) continue;
+    if (!summary.first_stop) summary.first_stop = row.end_depth;
+    summary.deco_time += row.time;
   }
   summary.ascent_time = summary.run_time - bottom_end;
   return summary;
+}
+
+SummaryTexts summary_texts(const Schedule& schedule, bool whole_minute_stops) {
+  const ScheduleSummary summary = summarise(schedule);
+  const auto minutes = [whole_minute_stops](double value) { return format_minutes(value, !whole_minute_stops); };
+  return {minutes(summary.run_time), minutes(summary.ascent_time), minutes(summary.deco_time),
+          summary.first_stop ? depth_text(*summary.first_stop) + " " + depth_unit_text(schedule.metric)
+                             : std::string("none")};
 }
 
 }  // namespace brennic

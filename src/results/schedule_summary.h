@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/schedule.h"
 
@@ -11,9 +12,22 @@ namespace brennic {
 struct ScheduleSummary {
   double run_time = 0.0;             // at the surface
   double ascent_time = 0.0;          // from the end of the last level to the surface, stops included
+  double deco_time = 0.0;            // the stops' times added up, as the table shows them
   std::optional<double> first_stop;  // the first decompression stop; none without stops
 };
 
 ScheduleSummary summarise(const Schedule& schedule);
+
+// The summary as the schedule's table writes its times ("84", "84:18" with
+// seconds below one-minute stops) and the first stop with its unit ("30 m",
+// "none").
+struct SummaryTexts {
+  std::string run_time;
+  std::string ascent_time;
+  std::string deco_time;
+  std::string first_stop;
+};
+
+SummaryTexts summary_texts(const Schedule& schedule, bool whole_minute_stops);
 
 }  // namespace brennic

@@ -3,27 +3,14 @@
 #include <QMetaType>
 
 namespace brennic {
-namespace {
-
-// A whole number stored as such or as its text; nothing otherwise.
-std::optional<std::int32_t> whole_value(const StoreValues& values, const char* key) {
-  const QVariant value = values.value(QString::fromLatin1(key));
-  if (!value.isValid()) return std::nullopt;
-  bool ok = false;
-  const int number = value.toString().toInt(&ok);
-  if (!ok) return std::nullopt;
-  return number;
-}
-
-}  // namespace
 
 ModelChoice read_model_choice(const StoreValues& values) {
   ModelChoice choice;
   if (values.value(QString::fromLatin1(kModelChoiceKey)).toString() == QLatin1String(kZhl16cChoiceText)) {
     choice.family = ModelFamily::zhl16c;
   }
-  const auto low = whole_value(values, kGfLowKey);
-  const auto high = whole_value(values, kGfHighKey);
+  const auto low = stored_whole_number(values, QString::fromLatin1(kGfLowKey));
+  const auto high = stored_whole_number(values, QString::fromLatin1(kGfHighKey));
   if (low && high && gradient_factors_problem({*low, *high}).empty()) choice.gf = {*low, *high};
   return choice;
 }

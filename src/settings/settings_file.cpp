@@ -129,4 +129,13 @@ std::string edit_store(const std::function<void(StoreValues&)>& edit) {
   return sync_folder(folder_of(pending.path()));
 }
 
+std::optional<std::int32_t> stored_whole_number(const StoreValues& values, const QString& key) {
+  const QVariant value = values.value(key);
+  if (!value.isValid()) return std::nullopt;
+  bool ok = false;
+  const int number = value.toString().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return number;
+}
+
 }  // namespace brennic

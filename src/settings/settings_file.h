@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QMap>
@@ -34,5 +36,8 @@ PendingFile prepare_store_edit(const std::function<void(StoreValues&)>& edit, st
 // Locks the data folder, prepares the edit and puts it in place. Empty on
 // success; otherwise what failed, the stored settings left as they were.
 std::string edit_store(const std::function<void(StoreValues&)>& edit);
+
+// A whole number stored as such or as its text; nothing otherwise.
+std::optional<std::int32_t> stored_whole_number(const StoreValues& values, const QString& key);
 
 }  // namespace brennic

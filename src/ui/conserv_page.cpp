@@ -7,24 +7,18 @@
 #include <QVBoxLayout>
 
 #include "app/frame_notices.h"
-#include "plan/number_ops.h"
-#include "plan/number_text.h"
 #include "ui/combo_boxes.h"
+#include "ui/gf_boxes.h"
 
 namespace brennic {
-namespace {
-
-constexpr int kGfChars = 3;
-
-}  // namespace
 
 ConservPage::ConservPage(SettingsContext& context, QWidget* parent)
     : SettingsPage(parent),
       context_(context),
       conservatism_(named(choice_box(this, whole_choices(0, 5)), "conservatism")),
       narcotic_o2_(no_yes_box(this, "narcotic_o2", context.settings.narcotic_o2)),
-      gf_low_(gf_box("gf_low", "GF low", context.model.gf.low)),
-      gf_high_(gf_box("gf_high", "GF high", context.model.gf.high)) {
+      gf_low_(gradient_factor_box(this, "gf_low", "GF low", context.model.gf.low)),
+      gf_high_(gradient_factor_box(this, "gf_high", "GF high", context.model.gf.high)) {
   const PlannerSettings& s = context.settings;
   conservatism_->setCurrentIndex(s.conservatism);
   auto* form = new QFormLayout;
@@ -63,13 +57,6 @@ void ConservPage::enable_for_model() {
   gf_high_->setEnabled(zhl16c);
 }
 
-NumberBox* ConservPage::gf_box(const char* name, const char* label, std::int32_t value) {
-  NumberRule rule{label, NumberRange{kLowestGradientFactor, kHighestGradientFactor, "%"}, kGfChars, 0};
-  auto* box = named(new NumberBox(this, whole_choices(10, 100, 5), std::move(rule)), name);
-  set_box_text(*box, format_int(value));
-  return box;
-}
-
 // Takes effect at once; the original VPM comes with a word of caution once
 // the dialog has closed.
 void ConservPage::choose_model(ModelName model) {
@@ -81,15 +68,13 @@ void ConservPage::choose_model(ModelName model) {
 std::string ConservPage::problem() const {
   std::string range = SettingsPage::problem();
   if (!range.empty() || context_.model.family != ModelFamily::zhl16c) return range;
-  return gradient_factors_problem({truncate_to_int(box_number(*gf_low_, kGfChars)),
-                                   truncate_to_int(box_number(*gf_high_, kGfChars))});
+  return gradient_factors_problem(gradient_factors_of(*gf_low_, *gf_high_));
 }
 
 void ConservPage::store() {
   if (selection(*conservatism_) >= 0) context_.settings.conservatism = selection(*conservatism_);
   context_.settings.narcotic_o2 = selection(*narcotic_o2_) > 0 ? 1 : 0;
-  const GradientFactors gf{truncate_to_int(box_number(*gf_low_, kGfChars)),
-                           truncate_to_int(box_number(*gf_high_, kGfChars))};
+  const GradientFactors gf = gradient_factors_of(*gf_low_, *gf_high_);
   if (gradient_factors_problem(gf).empty()) context_.model.gf = gf;
 }
 

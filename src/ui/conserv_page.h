@@ -22,7 +22,6 @@ class ConservPage : public SettingsPage {
   void choose_model(ModelName model);
   // Conservatism belongs to the bubble models, the factors to ZH-L16C.
   void enable_for_model();
-  NumberBox* gf_box(const char* name, const char* label, std::int32_t value);
 
   SettingsContext& context_;
   QComboBox* conservatism_;

@@ -44,6 +44,9 @@ const Tips& field_tips() {
       {"Average elevation", "Average elevation the diver lived at over the last two weeks"},
       {"Bottom RMV", "Breathing rate at the surface on the bottom, for the gas used"},
       {"Deco RMV", "Breathing rate at the surface during decompression, for the gas used"},
+      {"Deeper by", "How much deeper every level is in the deeper contingencies"},
+      {"Longer by", "How much longer the last level is in the longer contingencies"},
+      {"Stress factor", "The bail-out's gas is counted at the deco breathing rate times this"},
   };
   return tips;
 }
@@ -94,11 +97,20 @@ const Tips& named_tips() {
       {"volume_unit", "Gas volumes and breathing rates in cubic feet or litres"},
       {"water_type", "Salt or fresh water: the pressure of a depth"},
       {"setpoint_unit", "Setpoints in bar or atmospheres"},
+      {"show_deeper", "Show the plan with every level deeper"},
+      {"show_longer", "Show the plan with the last level longer"},
+      {"show_deeper_and_longer", "Show the plan with every level deeper and the last level longer"},
+      {"show_lost_gas", "Show the plan once for each deco gas lost, the others kept"},
+      {"show_bailout", "On a rebreather plan, show the bail-out onto open circuit at the end of the deepest level"},
+      {"show_abort", "Show the ascent started at half the bottom time of the deepest level"},
       // Results.
       {"schedule", "The schedule: each row's depth and END (in the unit heading the depth columns), stop "
                    "and run time (min), mix, ppO2 or setpoint. Ctrl+C copies it"},
       {"report", "The report: CNS before and after the dive (%), OTUs, gas used per mix and the depth "
                  "where decompression starts"},
+      {"contingencies", "The plans carried besides the planned one: first stop (%1), deco and run time (min), CNS "
+                        "(%), OTU, gas per mix and run time against the planned dive. Click one to see its schedule below and its "
+                        "dive over the planned one in the profile"},
       {"log", "The dive log: one line per saved dive, with its surface interval (min), levels and deco gases"},
   };
   return tips;
@@ -127,6 +139,8 @@ const std::map<QString, QString>& tab_tips() {
       {QStringLiteral("Units"), QStringLiteral("Units of depth, volume and setpoint; salt or fresh water")},
       {QStringLiteral("RMV's"), QStringLiteral("Breathing rates for the gas used")},
       {QStringLiteral("Warnings"), QStringLiteral("Limits at which the plan's warnings are given")},
+      {QStringLiteral("Contingency"), QStringLiteral("The contingency scenarios: how much deeper and longer, the bail-out's "
+                                                     "stress factor, which are shown")},
   };
   return tips;
 }

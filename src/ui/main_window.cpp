@@ -17,15 +17,19 @@
 #include "app/save_flow.h"
 #include "app/status_text.h"
 #include "app/store_messages.h"
+#include "settings/contingency_store.h"
 #include "settings/cylinder_store.h"
 #include "settings/model_choice_store.h"
 #include "settings/plan_lines_store.h"
+#include "settings/recent_plans_store.h"
 #include "settings/settings_store.h"
 #include "settings/storage_location.h"
 #include "settings/stored_lines_conversion.h"
 #include "settings/tissue_file.h"
 #include "settings/warning_limits_store.h"
 #include "settings/window_layout_store.h"
+#include "ui/contingency_panel.h"
+#include "ui/compare_window.h"
 #include "ui/control_tips.h"
 #include "ui/dive_log_screen.h"
 #include "ui/dive_plan_screen.h"
@@ -61,19 +65,27 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
   if (!load_settings(settings_, rate_lines_)) post(FrameMessage::settings_missing);
   warning_limits_ = load_warning_limits();
   model_ = load_model_choice();
+  contingency_settings_ = load_contingency_settings();
+  recent_plans_ = load_recent_plans();
+  paper_ = chosen_paper_size();
 
   recalculation_->setSingleShot(true);
   recalculation_->setInterval(0);
   connect(recalculation_, &QTimer::timeout, this, &MainWindow::calculate_live);
 
   setCentralWidget(build_panes());
+  compare_ = new CompareWindow(*this);
   build_actions();
   build_menus();
   build_command_bar();
   statusBar();
   show_page(PlanVariant::open_circuit);
   add_control_tips(*schedule_panel_, settings_.metric != 0);
+  add_control_tips(*contingency_panel_, settings_.metric != 0);
   restore_layout();
+  connect(this, &MainWindow::calculated, this, &MainWindow::refresh_caption);
+  connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::refresh_caption);
+  refresh_caption();
 }
 
 MainWindow::~MainWindow() {
@@ -93,6 +105,10 @@ QWidget* MainWindow::build_panes() {
   result_tabs_ = new QTabWidget(this);
   result_tabs_->setObjectName(QStringLiteral("result_tabs"));
   result_tabs_->addTab(schedule_panel_, QStringLiteral("Schedule"));
+  contingency_panel_ = new ContingencyPanel(this);
+  result_tabs_->addTab(contingency_panel_, QStringLiteral("Contingencies"));
+  connect(result_tabs_, &QTabWidget::currentChanged, this, &MainWindow::show_profile);
+  connect(contingency_panel_, &ContingencyPanel::scenario_shown, this, &MainWindow::show_profile);
   gas_tab_ = new GasTab(this);
   cylinders_ = load_cylinders();
   gas_tab_->set_cylinders(cylinders_);
@@ -236,6 +252,8 @@ void MainWindow::handle(FrameMessage message, PlanPageWidget* page) {
     case FrameMessage::refresh_status: page_->set_status(qt_text(page_status())); break;
     case FrameMessage::load_page_lines:
       if (page != nullptr) load_stored_lines(*page);
+      // The plan the window starts with is the one its changes are told from.
+      if (!plan_file_.saved_text) plan_file_.saved_text = plan_document_text(plan_document());
       break;
     case FrameMessage::reset_interval:
       if (page != nullptr) page->reset_interval();
@@ -295,13 +313,14 @@ void MainWindow::show_log() {
 
 void MainWindow::configure() {
   const std::int32_t depth_unit = settings_.depth_unit;
-  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, model_, accelerated_notice_shown_,
+  SettingsDialog dialog(settings_, rate_lines_, warning_limits_, model_, contingency_settings_, accelerated_notice_shown_,
                         pending_notice_, modals_, this);
   // Whatever OK stored is calculated, even a choice kept beside the settings.
   if (modals_.run_dialog(dialog) == QDialog::Accepted) calculated_inputs_.reset();
   if (settings_.depth_unit != depth_unit) {
     convert_plan_lines(settings_.depth_unit);
     add_control_tips(*page_, settings_.metric != 0);
+    add_control_tips(*contingency_panel_, settings_.metric != 0);
   }
   post(FrameMessage::refresh_status);
   if (pending_notice_ != 0) post(static_cast<FrameMessage>(pending_notice_));
@@ -382,9 +401,16 @@ void MainWindow::use_start_setpoint(double setpoint) {
   schedule_recalculation();
 }
 
-// The exit sequence: the current page's lines are kept for the next run,
-// and the window as it was left.
+// The exit sequence: after the question when the plan file has changes not
+// saved, the current page's lines are kept for the next run, and the
+// window as it was left.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // An untitled plan's lines are kept for the next start: only a plan
+  // file's changes would be lost.
+  if (!plan_file_.path.empty() && !changes_may_go("quitting")) {
+    event->ignore();
+    return;
+  }
   store_lines(page_->page());
   store_layout();
   save_cylinders(cylinders_);

@@ -5,20 +5,26 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/calc_flow.h"
 #include "app/calc_state.h"
 #include "app/frame_notices.h"
 #include "app/message_box.h"
+#include "contingency/contingency_settings.h"
 #include "engine/calculator.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/dive_plan.h"
+#include "plan/plan_document.h"
 #include "plan/plan_builder.h"
 #include "plan/cylinders.h"
 #include "results/gas_plan.h"
 #include "results/plan_warnings.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
+#include "slate/paper_size.h"
+#include "slate/profile_files.h"
+#include "slate/slate_content.h"
 #include "ui/plan_undo.h"
 
 class QAction;
@@ -33,6 +39,8 @@ class QVBoxLayout;
 
 namespace brennic {
 
+class ContingencyPanel;
+class CompareWindow;
 class ModalHost;
 class GasTab;
 class PlanPageWidget;
@@ -50,7 +58,8 @@ enum class WindowMenu { file, edit, view, plan, settings, help };
 // calculation as Calc, without progress bar or boxes) and shown: the
 // schedule, its report and its profile, or why the plan has none.
 //
-// Places kept for more: a tab beside "Schedule" (result_tabs()), File-menu
+// Beside "Schedule" the "Contingencies" tab. Places kept for more: a tab
+// beside them (result_tabs()), File-menu
 // actions of plan files before plan_files_place(), View-menu actions
 // before view_place(), the warnings area under the schedule
 // (schedule_panel()->warnings_area()), and the signal calculated() after
@@ -70,8 +79,11 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   const CalcOutcome& outcome() const { return outcome_; }
   const DivePlan& plan() const { return plan_; }
   const PlannerSettings& settings() const { return settings_; }
+  // The model in force, beside the settings' bubble model.
+  const ModelChoice& model() const { return model_; }
   const RateLines& rate_lines() const { return rate_lines_; }
   const WarningLimits& warning_limits() const { return warning_limits_; }
+  const ContingencySettings& contingency_settings() const { return contingency_settings_; }
   // The warnings of the last schedule calculated, the gas check's among them.
   const std::vector<PlanWarning>& warnings() const { return warnings_; }
   // The cylinders of each mix (the Gas tab), and their check against the
@@ -90,7 +102,11 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   const std::optional<MessageBoxText>& refusal() const { return refusal_; }
 
   SchedulePanel* schedule_panel() const { return schedule_panel_; }
+  // The "Contingencies" tab: the scenarios of the plan shown, recalculated with it.
+  ContingencyPanel* contingency_panel() const { return contingency_panel_; }
   ProfileWidget* profile() const { return profile_; }
+  // View > Compare: the plan under two models side by side.
+  CompareWindow* compare_window() const { return compare_; }
   QTabWidget* result_tabs() const { return result_tabs_; }
   QToolBar* command_bar() const { return command_bar_; }
   QMenu* menu(WindowMenu which) const;
@@ -107,6 +123,36 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
 
   // A calculation waiting for the plan's edits to end is done now.
   void recalculate_now();
+
+  // Plan files (File > New, Open..., Open Recent, Save Plan, Save Plan
+  // As...). The plan as it stands: the page, rate lines and settings, with
+  // the title and notes of the file it came from.
+  PlanDocument plan_document() const;
+  // The file the plan was opened from or saved to; empty for a new plan.
+  const std::string& plan_path() const { return plan_file_.path; }
+  // The plan differs from its file (or, for a new plan, from how it began).
+  bool plan_modified() const;
+  // Each asks first when changes not saved would be lost; false when the
+  // diver cancelled, the file was refused (its problems in a box, nothing
+  // changed) or could not be written.
+  bool new_plan();
+  bool open_plan(const std::string& path);
+  bool open_plan_chosen();
+  bool save_plan();
+  bool save_plan_as();
+  bool save_plan_to(const std::string& path);
+  std::vector<std::string> recent_plans() const { return recent_plans_; }
+
+  // The slate of the schedule shown (File > Print..., File > Export):
+  // none, with the reason in a box, when the plan as it stands has no
+  // schedule.
+  std::optional<SlateContent> slate();
+  void print_slate();
+  void preview_slate();
+  bool export_pdf_to(const std::string& path);
+  bool export_profile_to(const std::string& path);
+  PaperSize paper_size() const { return paper_; }
+  void set_paper_size(PaperSize paper);
 
   // Handled later, in posting order; a page that is gone by then is skipped.
   void post(FrameMessage message, PlanPageWidget* page = nullptr);
@@ -128,7 +174,10 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   void restore_interval(IntervalChoice choice) override;
 
   void build_actions();
+  void build_file_actions();
   void build_menus();
+  void build_file_menu(QMenu* file);
+  void rebuild_recent_menu();
   void build_command_bar();
   QWidget* build_panes();
   void restore_layout();
@@ -148,6 +197,16 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   void use_start_setpoint(double setpoint);
   void convert_plan_lines(std::int32_t new_depth_unit);
 
+  // Plan files.
+  bool changes_may_go(const char* doing);
+  bool load_plan(const std::string& path);
+  void take_plan_document(const PlanDocument& document);
+  void mark_saved(const std::string& path);
+  void remember_recent(const std::string& path);
+  void refresh_caption();
+  void export_chosen(const char* caption, const char* filter, const char* ending,
+                     bool (MainWindow::*write)(const std::string&));
+
   void push_line_edit(PlanList list, const LineEdit& edit);
   void push_interval_edit(IntervalChoice before, IntervalChoice after);
   void edit_active_list(void (LineListPanel::*action)());
@@ -158,10 +217,14 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   std::optional<MessageBoxText> run_calculation(const CalcHooks& hooks);
   // Shows the outcome of the calculation just made, or why there is none.
   void show_calculation(const std::optional<MessageBoxText>& refusal);
+  // The profile of the schedule shown; with the Contingencies tab in front,
+  // the chosen scenario's over the planned dive.
+  void show_profile();
   // The schedule shown with its warnings, the gas check among them, and
   // the check in the report and the Gas tab.
   void show_schedule_and_gas();
   void take_cylinders();
+  void recalculate_contingency_tab();
   bool inputs_unchanged() const;
   void remember_inputs();
 
@@ -174,6 +237,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   ModelChoice model_;
   RateLines rate_lines_;
   WarningLimits warning_limits_;
+  ContingencySettings contingency_settings_;
   std::vector<PlanWarning> warnings_;
   std::vector<MixCylinders> cylinders_;
   GasPlan gas_plan_;
@@ -198,6 +262,18 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   };
   std::optional<CalcInputs> calculated_inputs_;  // none: calculate at the next change
 
+  // The plan file: where it is, what it holds besides the plan, and its
+  // text as last opened or saved (none until the start's lines are in).
+  struct PlanFile {
+    std::string path;
+    std::string title;
+    std::string notes;
+    std::optional<std::string> saved_text;
+  } plan_file_;
+  std::vector<std::string> recent_plans_;
+  QMenu* recent_menu_ = nullptr;
+  PaperSize paper_ = PaperSize::a4;
+
   // The window.
   bool first_splitter_sizes_ = false;  // nothing stored: set when first shown
   QUndoStack* undo_ = nullptr;
@@ -207,8 +283,10 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
   QSplitter* plan_splitter_ = nullptr;  // plan beside the schedule
   QTabWidget* result_tabs_ = nullptr;
   SchedulePanel* schedule_panel_ = nullptr;
+  ContingencyPanel* contingency_panel_ = nullptr;
   GasTab* gas_tab_ = nullptr;
   ProfileWidget* profile_ = nullptr;
+  CompareWindow* compare_ = nullptr;
   QToolBar* command_bar_ = nullptr;
   QMenu* menus_[6] = {};
   QAction* plan_files_place_ = nullptr;
@@ -230,8 +308,20 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
     QAction* show_profile = nullptr;
     QAction* show_report = nullptr;
     QAction* show_warnings = nullptr;
+    QAction* compare = nullptr;
     QAction* open_circuit = nullptr;
     QAction* closed_circuit = nullptr;
+    QAction* new_plan = nullptr;
+    QAction* open_plan = nullptr;
+    QAction* save_plan = nullptr;
+    QAction* save_plan_as = nullptr;
+    QAction* print = nullptr;
+    QAction* print_preview = nullptr;
+    QAction* export_pdf = nullptr;
+    QAction* export_png = nullptr;
+    QAction* export_svg = nullptr;
+    QAction* paper_a4 = nullptr;
+    QAction* paper_letter = nullptr;
   } actions_;
 };
 

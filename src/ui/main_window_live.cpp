@@ -11,6 +11,7 @@
 #include "plan/number_text.h"
 #include "results/gas_texts.h"
 #include "results/result_columns.h"
+#include "ui/contingency_panel.h"
 #include "ui/gas_tab.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
@@ -68,13 +69,13 @@ void MainWindow::show_calculation(const std::optional<MessageBoxText>& refusal) 
   refusal_ = refusal;
   if (refusal) {
     schedule_panel_->show_refusal(*refusal);
-    profile_->set_stale(true);
+    contingency_panel_->show_refusal(*refusal);
   } else {
     shown_schedule_ = outcome_.schedule;
     show_schedule_and_gas();
-    profile_->set_schedule(*shown_schedule_);
-    profile_->set_stale(false);
+    recalculate_contingency_tab();
   }
+  show_profile();
   emit calculated();
 }
 
@@ -96,7 +97,26 @@ void MainWindow::take_cylinders() {
   cylinders_ = gas_tab_->cylinders();
   if (!shown_schedule_ || refusal_) return;
   show_schedule_and_gas();
+  recalculate_contingency_tab();
   emit calculated();
+}
+
+// From the inputs just calculated: the set's planned dive is the schedule
+// shown, each scenario checked against the cylinders.
+void MainWindow::recalculate_contingency_tab() {
+  contingency_panel_->calculate(
+      {page_->page(), settings_, rate_lines_, tissue_in_, contingency_settings_, model_, cylinders_},
+      warning_limits_);
+}
+
+void MainWindow::show_profile() {
+  if (result_tabs_->currentWidget() == contingency_panel_ && contingency_panel_->shown_set()) {
+    profile_->set_series(contingency_panel_->chosen_series());
+    profile_->set_stale(contingency_panel_->stale());
+    return;
+  }
+  if (shown_schedule_) profile_->set_schedule(*shown_schedule_);
+  profile_->set_stale(refusal_.has_value());
 }
 
 // A change that changed nothing (an interval chosen again, a page shown

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui/profile_widget.h"
@@ -97,6 +98,18 @@ void MainWindow::build_actions() {
   a.show_warnings->setCheckable(true);
   a.show_warnings->setChecked(true);
   connect(a.show_warnings, &QAction::toggled, schedule_panel_->warnings_area(), &WarningsArea::set_wanted);
+  a.compare = named_action(this, "view_compare", QStringLiteral("Compare"),
+                           QStringLiteral("Show the plan under two models side by side: run times, deco times, "
+                                          "first stops, both schedules and both profiles in one picture"));
+  a.compare->setCheckable(true);
+  a.compare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(a.compare, &QAction::toggled, compare_, [this](bool shown) {
+    compare_->setVisible(shown);
+    if (shown) compare_->raise();
+  });
+  connect(compare_, &CompareWindow::closed, a.compare, [this] { actions_.compare->setChecked(false); });
+
+  build_file_actions();
 
   auto* variants = new QActionGroup(this);
   a.open_circuit = named_action(variants, "open_circuit", QStringLiteral("Open Circuit"),
@@ -107,6 +120,81 @@ void MainWindow::build_actions() {
   a.open_circuit->setChecked(true);
   connect(a.open_circuit, &QAction::triggered, this, [this] { request_variant(PlanVariant::open_circuit); });
   connect(a.closed_circuit, &QAction::triggered, this, [this] { request_variant(PlanVariant::closed_circuit); });
+}
+
+void MainWindow::build_file_actions() {
+  Actions& a = actions_;
+  a.new_plan = named_action(this, "new_plan", QStringLiteral("&New"),
+                            QStringLiteral("Start a new plan: empty lists on this page, the settings as they are"));
+  a.new_plan->setShortcut(QKeySequence::New);
+  a.open_plan = named_action(this, "open_plan", QStringLiteral("&Open..."),
+                             QStringLiteral("Open a plan file: its lines, surface interval, rate lines and settings"));
+  a.open_plan->setShortcut(QKeySequence::Open);
+  a.save_plan = named_action(this, "save_plan", QStringLiteral("Save &Plan"),
+                             QStringLiteral("Save the plan to its file: lines, surface interval, rate lines and "
+                                            "settings"));
+  a.save_plan->setShortcut(QKeySequence::Save);
+  a.save_plan_as = named_action(this, "save_plan_as", QStringLiteral("Save Plan &As..."),
+                                QStringLiteral("Save the plan to a new plan file"));
+  a.save_plan_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  a.print = named_action(this, "print", QStringLiteral("&Print..."),
+                         QStringLiteral("Print the slate: assumptions, schedule in large type, report, profile, "
+                                        "contingencies and warnings"));
+  a.print->setShortcut(QKeySequence::Print);
+  a.print_preview = named_action(this, "print_preview", QStringLiteral("Print Pre&view..."),
+                                 QStringLiteral("See the slate's pages as they will print"));
+  a.export_pdf = named_action(this, "export_pdf", QStringLiteral("Slate as &PDF..."),
+                              QStringLiteral("Write the slate to a PDF file"));
+  a.export_png = named_action(this, "export_png", QStringLiteral("Profile as P&NG..."),
+                              QStringLiteral("Write the dive profile picture to a PNG image"));
+  a.export_svg = named_action(this, "export_svg", QStringLiteral("Profile as &SVG..."),
+                              QStringLiteral("Write the dive profile picture to an SVG drawing"));
+  auto* papers = new QActionGroup(this);
+  a.paper_a4 = named_action(papers, "paper_a4", QStringLiteral("A4"), QStringLiteral("Print and export on A4"));
+  a.paper_letter = named_action(papers, "paper_letter", QStringLiteral("Letter"),
+                                QStringLiteral("Print and export on US Letter"));
+  for (QAction* action : {a.paper_a4, a.paper_letter}) action->setCheckable(true);
+  a.paper_a4->setChecked(paper_ == PaperSize::a4);
+  a.paper_letter->setChecked(paper_ == PaperSize::letter);
+
+  connect(a.new_plan, &QAction::triggered, this, &MainWindow::new_plan);
+  connect(a.open_plan, &QAction::triggered, this, &MainWindow::open_plan_chosen);
+  connect(a.save_plan, &QAction::triggered, this, &MainWindow::save_plan);
+  connect(a.save_plan_as, &QAction::triggered, this, &MainWindow::save_plan_as);
+  connect(a.print, &QAction::triggered, this, &MainWindow::print_slate);
+  connect(a.print_preview, &QAction::triggered, this, &MainWindow::preview_slate);
+  connect(a.export_pdf, &QAction::triggered, this,
+          [this] { export_chosen("Export Slate as PDF", "PDF files (*.pdf)", ".pdf", &MainWindow::export_pdf_to); });
+  connect(a.export_png, &QAction::triggered, this, [this] {
+    export_chosen("Export Profile as PNG", "PNG images (*.png)", ".png", &MainWindow::export_profile_to);
+  });
+  connect(a.export_svg, &QAction::triggered, this, [this] {
+    export_chosen("Export Profile as SVG", "SVG drawings (*.svg)", ".svg", &MainWindow::export_profile_to);
+  });
+  connect(a.paper_a4, &QAction::triggered, this, [this] { set_paper_size(PaperSize::a4); });
+  connect(a.paper_letter, &QAction::triggered, this, [this] { set_paper_size(PaperSize::letter); });
+}
+
+// New, Open, Open Recent, Save Plan, Save Plan As; Print, Print Preview,
+// Export and Paper; before the place kept for more plan-file actions.
+void MainWindow::build_file_menu(QMenu* file) {
+  const Actions& a = actions_;
+  file->insertActions(plan_files_place_, {a.new_plan, a.open_plan});
+  recent_menu_ = new QMenu(QStringLiteral("Open &Recent"), file);
+  recent_menu_->setObjectName(QStringLiteral("recent_plans"));
+  file->insertMenu(plan_files_place_, recent_menu_);
+  rebuild_recent_menu();
+  file->insertActions(plan_files_place_, {a.save_plan, a.save_plan_as});
+  file->insertSeparator(plan_files_place_);
+  file->insertActions(plan_files_place_, {a.print, a.print_preview});
+  auto* exports = new QMenu(QStringLiteral("&Export"), file);
+  exports->setObjectName(QStringLiteral("export"));
+  exports->addActions({a.export_pdf, a.export_png, a.export_svg});
+  file->insertMenu(plan_files_place_, exports);
+  auto* paper = new QMenu(QStringLiteral("Pa&per"), file);
+  paper->setObjectName(QStringLiteral("paper"));
+  paper->addActions({a.paper_a4, a.paper_letter});
+  file->insertMenu(plan_files_place_, paper);
 }
 
 void MainWindow::build_menus() {
@@ -122,6 +210,7 @@ void MainWindow::build_menus() {
   QMenu* file = add_menu(WindowMenu::file, QStringLiteral("&File"), "file");
   plan_files_place_ = file->addSeparator();
   plan_files_place_->setObjectName(QStringLiteral("plan_files_place"));
+  build_file_menu(file);
   file->addAction(a.save);
   file->addAction(a.log);
   file->addSeparator();
@@ -137,6 +226,8 @@ void MainWindow::build_menus() {
 
   QMenu* view = add_menu(WindowMenu::view, QStringLiteral("&View"), "view");
   view->addActions({a.show_profile, a.show_report, a.show_warnings});
+  view->addSeparator();
+  view->addAction(a.compare);
   view_place_ = view->addSeparator();
   view_place_->setObjectName(QStringLiteral("view_place"));
 

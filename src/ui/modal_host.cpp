@@ -1,6 +1,7 @@
 #include "ui/modal_host.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -31,5 +32,26 @@ std::unique_ptr<QMessageBox> message_box(QWidget* owner, const MessageBoxText& b
 void DesktopModalHost::show_message(QWidget* owner, const MessageBoxText& box) { message_box(owner, box)->exec(); }
 
 int DesktopModalHost::run_dialog(QDialog& dialog) { return dialog.exec(); }
+
+UnsavedAnswer DesktopModalHost::ask_unsaved(QWidget* owner, const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Brennic"), qt_text(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save: return UnsavedAnswer::save;
+    case QMessageBox::Discard: return UnsavedAnswer::discard;
+    default: return UnsavedAnswer::cancel;
+  }
+}
+
+std::string DesktopModalHost::choose_file(QWidget* owner, const FileQuestion& question) {
+  const QString caption = qt_text(question.caption);
+  const QString filter = qt_text(question.filter);
+  const QString suggested = qt_text(question.suggested);
+  const QString chosen = question.kind == FileQuestion::Kind::open
+                             ? QFileDialog::getOpenFileName(owner, caption, suggested, filter)
+                             : QFileDialog::getSaveFileName(owner, caption, suggested, filter);
+  return chosen.toStdString();
+}
 
 }  // namespace brennic

@@ -9,33 +9,10 @@
 #include "results/dive_report.h"
 #include "ui/qt_text.h"
 #include "ui/schedule_table.h"
+#include "ui/stale_looks.h"
 #include "ui/warnings_area.h"
 
 namespace brennic {
-namespace {
-
-// The shown rows are the plan's no longer: the greyed text of the palette.
-void grey_text(QWidget& widget, bool grey) {
-  QPalette palette = widget.parentWidget() != nullptr ? widget.parentWidget()->palette() : widget.palette();
-  if (grey) {
-    const QColor disabled = palette.color(QPalette::Disabled, QPalette::Text);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-      palette.setColor(group, QPalette::Text, disabled);
-      palette.setColor(group, QPalette::WindowText, disabled);
-    }
-  }
-  widget.setPalette(palette);
-}
-
-QString refusal_html(const MessageBoxText& refusal) {
-  QString text = qt_text(refusal.text).toHtmlEscaped();
-  text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  return QStringLiteral("<b>%1</b> &nbsp;%2<br><i>%3</i>")
-      .arg(qt_text(refusal.caption).toHtmlEscaped(), text,
-           QStringLiteral("The schedule shown is the last one calculated, not this plan's."));
-}
-
-}  // namespace
 
 SchedulePanel::SchedulePanel(QWidget* parent)
     : QWidget(parent), message_(new QLabel(this)), table_(new ScheduleTable(this)),
@@ -48,7 +25,7 @@ SchedulePanel::SchedulePanel(QWidget* parent)
   message_->setAutoFillBackground(true);
   message_->setMargin(8);
   message_->hide();
-  colour_message();
+  colour_message(*message_, palette());
 
   report_->setObjectName(QStringLiteral("report"));
   report_->setReadOnly(true);
@@ -84,7 +61,8 @@ void SchedulePanel::show_schedule(const Schedule& schedule, bool whole_minute_st
 }
 
 void SchedulePanel::show_refusal(const MessageBoxText& refusal) {
-  message_->setText(refusal_html(refusal));
+  message_->setText(
+      refusal_html(refusal, QStringLiteral("The schedule shown is the last one calculated, not this plan's.")));
   message_->show();
   set_stale(true);
 }
@@ -95,19 +73,10 @@ void SchedulePanel::set_stale(bool stale) {
   grey_text(*report_, stale);
 }
 
-// Red on pale red, or pale on dark red: clearly a message, in either palette.
-void SchedulePanel::colour_message() {
-  QPalette palette = this->palette();
-  const bool dark = palette.color(QPalette::Window).lightness() < 128;
-  palette.setColor(QPalette::Window, dark ? QColor(0x5c, 0x1a, 0x1a) : QColor(0xfd, 0xe2, 0xe1));
-  palette.setColor(QPalette::WindowText, dark ? QColor(0xff, 0xd7, 0xd5) : QColor(0x7a, 0x0b, 0x0b));
-  message_->setPalette(palette);
-}
-
 void SchedulePanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) {
-    colour_message();
+    colour_message(*message_, palette());
     set_stale(stale_);
   }
 }

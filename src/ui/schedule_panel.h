@@ -44,7 +44,6 @@ class SchedulePanel : public QWidget {
 
  private:
   void set_stale(bool stale);
-  void colour_message();
 
   QLabel* message_;
   ScheduleTable* table_;

@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 
 #include "app/store_messages.h"
+#include "settings/contingency_store.h"
 #include "settings/model_choice_store.h"
 #include "settings/settings_store.h"
 #include "settings/warning_limits_store.h"
 #include "ui/accel_page.h"
 #include "ui/altitude_page.h"
 #include "ui/conserv_page.h"
+#include "ui/contingency_page.h"
 #include "ui/control_tips.h"
 #include "ui/deco_stops_page.h"
 #include "ui/dialog_buttons.h"
@@ -37,14 +39,15 @@ SettingsPage* make_page(int tab, SettingsContext& context, QWidget* parent) {
     case 5: return new AltitudePage(context, parent);
     case 6: return new UnitsPage(context, parent);
     case 7: return new RmvPage(context, parent);
-    default: return new WarningsPage(context, parent);
+    case 8: return new WarningsPage(context, parent);
+    default: return new ContingencyPage(context, parent);
   }
 }
 
 }  // namespace
 
 SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits,
-                               ModelChoice& model,
+                               ModelChoice& model, ContingencySettings& contingency,
                                const bool& accelerated_notice_shown, int& pending_notice,
                                ModalHost& modals, QWidget* parent)
     : QDialog(parent),
@@ -52,22 +55,24 @@ SettingsDialog::SettingsDialog(PlannerSettings& settings, RateLines& rate_lines,
       rate_lines_(rate_lines),
       warning_limits_(warning_limits),
       model_(model),
+      contingency_(contingency),
       pending_notice_(pending_notice),
       edited_settings_(settings),
       edited_rate_lines_(rate_lines),
       edited_warning_limits_(warning_limits),
       edited_model_(model),
+      edited_contingency_(contingency),
       edited_pending_notice_(pending_notice),
       context_{edited_settings_,         edited_rate_lines_, edited_warning_limits_, accelerated_notice_shown,
-               edited_pending_notice_, modals,             edited_model_},
+               edited_pending_notice_, modals,             edited_model_,          edited_contingency_},
       tabs_(new QTabBar(this)),
       page_area_(new QVBoxLayout) {
   setWindowTitle(QStringLiteral("Config"));
   for (const char* text :
-       {"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units", "RMV's", "Warnings"}) {
+       {"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units", "RMV's", "Warnings", "Contingency"}) {
     tabs_->addTab(QString::fromLatin1(text));
   }
-  tabs_->setUsesScrollButtons(false);  // all nine tabs in view
+  tabs_->setUsesScrollButtons(false);  // all ten tabs in view
   QDialogButtonBox* buttons = ok_cancel_buttons(*this);
   problem_ = refusal_label(*this);
   auto* layout = new QVBoxLayout(this);
@@ -114,11 +119,13 @@ void SettingsDialog::commit() {
   rate_lines_ = edited_rate_lines_;
   warning_limits_ = edited_warning_limits_;
   model_ = edited_model_;
+  contingency_ = edited_contingency_;
   pending_notice_ = edited_pending_notice_;
   const std::string problem = edit_store([this](StoreValues& values) {
     put_settings(values, settings_, rate_lines_);
     put_warning_limits(values, warning_limits_);
     put_model_choice(values, model_);
+    put_contingency_settings(values, contingency_);
   });
   if (!problem.empty()) context_.modals.show_message(this, not_stored_notice("The settings", problem));
 }

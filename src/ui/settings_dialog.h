@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace brennic {
 
-// "Config": nine tabs, one page shown at a time. The pages edit a copy of
+// "Config": ten tabs, one page shown at a time. The pages edit a copy of
 // the settings: leaving a tab stores its page into the copy; OK stores the
 // page shown, hands the copy (and any notice asked for) to the frame and
 // writes all settings; Cancel, Esc or closing the window keep nothing. A
@@ -21,7 +21,7 @@ class SettingsDialog : public QDialog {
 
  public:
   SettingsDialog(PlannerSettings& settings, RateLines& rate_lines, WarningLimits& warning_limits, ModelChoice& model,
-                 const bool& accelerated_notice_shown, int& pending_notice, ModalHost& modals,
+                 ContingencySettings& contingency, const bool& accelerated_notice_shown, int& pending_notice, ModalHost& modals,
                  QWidget* parent = nullptr);
 
   QTabBar* tabs() const { return tabs_; }
@@ -31,6 +31,7 @@ class SettingsDialog : public QDialog {
   const RateLines& edited_rate_lines() const { return edited_rate_lines_; }
   const WarningLimits& edited_warning_limits() const { return edited_warning_limits_; }
   const ModelChoice& edited_model() const { return edited_model_; }
+  const ContingencySettings& edited_contingency() const { return edited_contingency_; }
 
   void done(int result) override;
   QLabel* problem_label() const { return problem_; }
@@ -44,11 +45,13 @@ class SettingsDialog : public QDialog {
   RateLines& rate_lines_;
   WarningLimits& warning_limits_;
   ModelChoice& model_;
+  ContingencySettings& contingency_;
   int& pending_notice_;
   PlannerSettings edited_settings_;
   RateLines edited_rate_lines_;
   WarningLimits edited_warning_limits_;
   ModelChoice edited_model_;
+  ContingencySettings edited_contingency_;
   int edited_pending_notice_;
   SettingsContext context_;
   QTabBar* tabs_;

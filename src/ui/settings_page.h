@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "contingency/contingency_settings.h"
 #include "settings_block/model_choice.h"
 #include "settings_block/planner_settings.h"
 #include "settings_block/warning_limits.h"
@@ -27,6 +28,7 @@ struct SettingsContext {
   int& pending_notice;                   // shown when the dialog has closed; 0 for none
   ModalHost& modals;
   ModelChoice& model;  // beside the settings: ZH-L16C and its gradient factors
+  ContingencySettings& contingency;  // the contingency scenarios: amounts and which are shown
 };
 
 // One tab of the settings dialog: it shows the fields when it opens and

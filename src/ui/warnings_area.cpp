@@ -56,6 +56,7 @@ WarningsArea::WarningsArea(QWidget* parent)
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(2);
+  layout_->addStretch();  // lines at their own height in a taller area
   setWidget(list_);
   hide();
 }
@@ -71,7 +72,7 @@ void WarningsArea::set_warnings(const std::vector<PlanWarning>& warnings) {
     line->setAccessibleName(qt_text(warning_line(warning)));
     if (warning.row >= 0) line->setCursor(Qt::PointingHandCursor);
     line->installEventFilter(this);
-    layout_->addWidget(line);
+    layout_->insertWidget(layout_->count() - 1, line);
   }
   restyle();
   setVisible(wanted_ && !warnings_.empty());

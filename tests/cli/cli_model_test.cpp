@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "cli/cli_runner.h"
+#include "plan/plan_document.h"
 #include "results/row_texts.h"
 #include "support/plan_calculation.h"
 #include "support/temp_home.h"
@@ -151,6 +154,71 @@ TEST_F(CliStoredModel, SaveKeepsTheModelForTheNextPlan) {
   EXPECT_EQ(run_cli_with(joined({"--json", "--defaults"}, kDeepFeet)).out,
             run_cli_with(joined({"--json", "--defaults", "--model", "vpm-b"}, kDeepFeet)).out)
       << "--defaults reads nothing stored";
+}
+
+// A plan file that names its model is calculated with it whatever is
+// stored; one that does not is calculated with the stored choice; --model
+// after --plan changes that run only. --write-plan keeps the run's model.
+TEST_F(CliStoredModel, APlanFileCarriesItsModelAndFactors) {
+  ASSERT_EQ(run_cli_with(joined({"--save", "--model", "zhl16c", "--gf", "40/80"}, kDeepFeet)).status, kExitSchedule);
+  const std::string plan = path("plan.json").toStdString();
+  const std::string plain = path("plain.json").toStdString();
+  ASSERT_EQ(run_cli_with(joined({"--model", "zhl16c", "--gf", "50/85", "--write-plan", plan}, kDeepFeet)).status,
+            kExitSchedule);
+  const QByteArray written = file_bytes(path("plan.json"));
+  EXPECT_TRUE(written.contains("\"model\": \"zhl16c\",\n  \"gradient_factors\": \"50/85\"\n}")) << written.toStdString();
+
+  const auto json_of = [](const std::vector<std::string>& args) { return run_cli_with(joined({"--json"}, args)).out; };
+  const std::string zhl_50_85 = json_of(joined({"--model", "zhl16c", "--gf", "50/85"}, kDeepFeet));
+  EXPECT_EQ(json_of({"--plan", plan}), zhl_50_85) << "the file's factors, not the stored 40/80";
+  EXPECT_EQ(json_of({"--defaults", "--plan", plan}), json_of(joined({"--defaults", "--model", "zhl16c", "--gf", "50/85"}, kDeepFeet)));
+  EXPECT_EQ(json_of({"--plan", plan, "--model", "vpm-b"}), json_of(joined({"--model", "vpm-b"}, kDeepFeet)));
+  EXPECT_EQ(json_of({"--plan", plan, "--gf", "30/70"}), json_of(joined({"--model", "zhl16c", "--gf", "30/70"}, kDeepFeet)));
+
+  // A file without a model: the stored choice (ZH-L16C GF 40/80).
+  QByteArray without = written;
+  without.replace(",\n  \"model\": \"zhl16c\",\n  \"gradient_factors\": \"50/85\"", "");
+  ASSERT_FALSE(without.contains("\"model\": \"zhl16c\""));
+  write_bytes(path("plain.json"), without);
+  EXPECT_EQ(json_of({"--plan", plain}), json_of(kDeepFeet));
+  EXPECT_EQ(json_of({"--plan", plain}), json_of(joined({"--model", "zhl16c", "--gf", "40/80"}, kDeepFeet)));
+
+  // A bubble model in the file is the settings' model field.
+  QByteArray bubble = without;
+  bubble.replace("\"narcotic_o2\": 0\n  }", "\"narcotic_o2\": 0\n  },\n  \"model\": \"vpm-b\"");
+  write_bytes(path("bubble.json"), bubble);
+  EXPECT_EQ(json_of({"--plan", path("bubble.json").toStdString()}), json_of(joined({"--model", "vpm-b"}, kDeepFeet)));
+}
+
+// Each line of a batch with its own model, or the stored choice.
+TEST_F(CliStoredModel, EveryBatchLineUsesItsDocumentsModelElseTheStoredChoice) {
+  ASSERT_EQ(run_cli_with(joined({"--save", "--model", "zhl16c", "--gf", "40/80"}, kDeepFeet)).status, kExitSchedule);
+  const std::string plan = path("plan.json").toStdString();
+  ASSERT_EQ(run_cli_with(joined({"--model", "vpm-b", "--write-plan", plan}, kDeepFeet)).status, kExitSchedule);
+  PlanDocumentRead read = read_plan_document(file_bytes(path("plan.json")).toStdString(), {"plan.json", 1});
+  ASSERT_TRUE(read.document.has_value());
+  PlanDocument document = *read.document;
+  std::string batch;
+  const std::vector<std::optional<ModelChoice>> models = {std::nullopt, ModelChoice{ModelFamily::vpm, {30, 70}},
+                                                          ModelChoice{ModelFamily::zhl16c, {55, 90}}};
+  for (const auto& model : models) {
+    document.model = model;
+    batch += plan_document_line(document) + "\n";
+  }
+  write_bytes(path("plans.jsonl"), QByteArray::fromStdString(batch));
+  const CliOutput run = run_cli_with({"--batch", path("plans.jsonl").toStdString()});
+  ASSERT_EQ(run.status, kExitSchedule) << run.err;
+  const std::vector<std::vector<std::string>> alone = {
+      {"--model", "zhl16c", "--gf", "40/80"}, {"--model", "vpm-b"}, {"--model", "zhl16c", "--gf", "55/90"}};
+  std::istringstream lines(run.out);
+  std::size_t index = 0;
+  for (std::string line; std::getline(lines, line); ++index) {
+    ASSERT_LT(index, alone.size());
+    const nlohmann::json got = nlohmann::json::parse(line);
+    const nlohmann::json expected = run_cli_with(joined(joined({"--json"}, alone[index]), kDeepFeet)).json();
+    EXPECT_EQ(got["rows"], expected["rows"]) << index;
+  }
+  EXPECT_EQ(index, alone.size());
 }
 
 }  // namespace

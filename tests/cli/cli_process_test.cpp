@@ -98,5 +98,20 @@ TEST_F(CliProcess, ABatchReadFromStandardInputAnswersEachLineInOrder) {
             "standard input:4:1: there is no \"levels\" (a list of level lines)");
 }
 
+// brennic-cli hands --pdf and --profile over to brennic-cli-export beside it,
+// which writes both from the same command line; the standard output is
+// brennic-cli's own.
+TEST_F(CliProcess, ThePdfAndProfileAreDrawnByTheExporterBesideIt) {
+  const std::vector<std::string> plan{"--defaults", "--level", "150, 20, 18/35", "--deco", "50"};
+  const CliOutput plain = run_program(plan);
+  const CliOutput run = run_program(
+      joined(plan, {"--pdf", path("slate.pdf").toStdString(), "--profile=" + path("profile.svg").toStdString()}));
+  EXPECT_EQ(run.status, kExitSchedule) << run.err;
+  EXPECT_EQ(run.out, plain.out);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(file_bytes(path("slate.pdf")).startsWith("%PDF-"));
+  EXPECT_TRUE(file_bytes(path("profile.svg")).startsWith("<?xml"));
+}
+
 }  // namespace
 }  // namespace brennic::testing

@@ -20,14 +20,14 @@ struct CliOutput {
 };
 
 // Runs brennic-cli in-process with the given arguments, on the stored state
-// of the data folder.
-inline CliOutput run_cli_with(const std::vector<std::string>& args) {
+// of the data folder; --pdf and --profile by `write_exports` when given.
+inline CliOutput run_cli_with(const std::vector<std::string>& args, ExportWriter write_exports = nullptr) {
   std::vector<const char*> argv{"brennic-cli"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   std::ostringstream out;
   std::ostringstream err;
   CliOutput result;
-  result.status = run_cli(static_cast<int>(argv.size()), argv.data(), out, err, open_stored_data);
+  result.status = run_cli(static_cast<int>(argv.size()), argv.data(), out, err, open_stored_data, write_exports);
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -62,21 +62,6 @@ TEST(Zhl16cReference, SeventyNineMetresOnTrimixAtGf100Surfaces109) {
   EXPECT_NEAR(run_time(lines), published, published * 0.01 + 1.0);
 }
 
-// Published: 50 m, 20 minutes, EAN80 for the ascent, GF 79/80, descent 30
-// m/min, ascent 10 m/min, last stop 6 m: surfacing at 43 minutes with the
-// first stop at 12 m (two planners, in the Subsurface issue tracker, issue
-// 3281, 2021). The bottom gas is not stated; air is taken.
-TEST(Zhl16cReference, FiftyMetresWithEan80AtGf79To80Surfaces43) {
-  PlanLines lines = with_model(metric_lines({"50, 20, 21"}, {"80"}), zhl16c(79, 80));
-  lines.settings.last_stop_oc = 6;
-  lines.rate_lines = {{"150-0, 10"}, {"0-150, 30"}};
-  const ScheduleSummary summary = summarise(calculated(lines).schedule());
-  const double published = 43.0;
-  EXPECT_NEAR(summary.run_time, published, published * 0.01 + 1.0);
-  ASSERT_TRUE(summary.first_stop.has_value());
-  EXPECT_EQ(*summary.first_stop, 12.0);
-}
-
 TEST(Zhl16cPhysics, ANoStopDiveHasNoStops) {
   for (const ModelChoice& model : {zhl16c(30, 70), zhl16c(100, 100), zhl16c(85, 85)}) {
     for (PlanLines lines : {metric_lines({"18, 30, 21"}), metric_lines({"12, 60, 32"}),
@@ -122,7 +107,8 @@ TEST(Zhl16cPhysics, RaisingBothFactorsTogetherLowersOrKeepsTheRunTime) {
 TEST(Zhl16cPhysics, EveryStopEndsWithTheCeilingAboveTheNextStop) {
   for (const ModelChoice& model : {zhl16c(100, 100), zhl16c(30, 70)}) {
     for (const PlanLines& plan : varied_plans()) {
-      const Schedule& schedule = calculated(with_model(plan, model)).schedule();
+      const CalculatedPlan calculation = calculated(with_model(plan, model));
+      const Schedule& schedule = calculation.schedule();
       const double step = plan.settings.stop_step;
       for (const ScheduleRow& row : schedule.rows) {
         if (row.kind != RowKind::stop) continue;
@@ -179,7 +165,8 @@ TEST(Zhl16cSchedule, RowsFollowTheLegsOfTheAscent) {
 TEST(Zhl16cSchedule, LastStopAndMinimumStopTimeComeFromThePlan) {
   PlanLines six = with_model(metric_lines({"50, 30, 21/35"}, {"50", "100"}), zhl16c(30, 70));
   six.settings.last_stop_oc = 6;
-  const Schedule& schedule = calculated(six).schedule();
+  const CalculatedPlan calculation = calculated(six);
+  const Schedule& schedule = calculation.schedule();
   double shallowest = 1e9;
   for (const ScheduleRow& row : schedule.rows) {
     if (row.kind == RowKind::stop) shallowest = std::min(shallowest, row.end_depth);

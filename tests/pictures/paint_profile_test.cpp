@@ -5,31 +5,22 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "gui_application.h"
 #include "support/reference_dives.h"
 #include "ui/pictures/paint_profile.h"
 
 namespace brennic {
 namespace {
 
-// Fonts need the application; the tests run on the offscreen platform.
-QGuiApplication& gui() {
-  static int argc = 1;
-  static char name[] = "pictures_test";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  return *application;
-}
-
 class PaintProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui();
+    testing::gui();
     const testing::CalculatedPlan dive = testing::calculate_lines(testing::trimix_100m_lines());
     ASSERT_TRUE(dive.ok()) << dive.message();
     schedule = dive.schedule();

@@ -118,6 +118,71 @@ TEST(PlanDocument, EverySettingIsWrittenAndReadBack) {
   EXPECT_EQ(plan_document_text(read_good(line)), text);
 }
 
+// The model is optional: a document without it leaves the choice to where
+// it is opened; a bubble model is the settings' model field; ZH-L16C
+// carries its factors (30/70 when not given) and leaves that field alone.
+TEST(PlanDocument, TheModelAndItsGradientFactorsAreOptionalKeys) {
+  EXPECT_FALSE(read_good(plan_with("")).model.has_value());
+  const ModelChoice chosen{ModelFamily::zhl16c, {45, 85}};
+  EXPECT_EQ(document_model(read_good(plan_with("")), chosen), chosen) << "no model: the one chosen";
+
+  const PlanDocument zhl = read_good(plan_with(", \"settings\": {\"model\": 2}, \"model\": \"zhl16c\", "
+                                               "\"gradient_factors\": \"40/85\""));
+  ASSERT_TRUE(zhl.model.has_value());
+  EXPECT_EQ(*zhl.model, (ModelChoice{ModelFamily::zhl16c, {40, 85}}));
+  EXPECT_EQ(zhl.settings.model, 2) << "the block keeps its bubble model";
+  EXPECT_EQ(document_model(zhl, ModelChoice{}), (ModelChoice{ModelFamily::zhl16c, {40, 85}}));
+  EXPECT_EQ(read_good(plan_with(", \"model\": \"zhl16c\"")).model,
+            (ModelChoice{ModelFamily::zhl16c, {30, 70}}));
+
+  const PlanDocument bubble = read_good(plan_with(", \"model\": \"vpm-b/e\""));
+  EXPECT_EQ(bubble.settings.model, 2);
+  ASSERT_TRUE(bubble.model.has_value());
+  EXPECT_EQ(bubble.model->family, ModelFamily::vpm);
+  EXPECT_EQ(document_model(bubble, chosen), (ModelChoice{ModelFamily::vpm, {45, 85}}))
+      << "the factors chosen are kept for when ZH-L16C is chosen again";
+  EXPECT_EQ(read_good(plan_with(", \"settings\": {\"model\": 0}, \"model\": \"vpm\"")).settings.model, 0);
+
+  // Written as read: the model by its command-line name, factors for ZH-L16C only.
+  for (const PlanDocument& plan : {zhl, bubble}) {
+    const std::string text = plan_document_text(plan);
+    EXPECT_EQ(read_good(text).model, plan.model);
+    EXPECT_EQ(plan_document_text(read_good(text)), text);
+  }
+  EXPECT_NE(plan_document_line(zhl).find("\"model\":\"zhl16c\",\"gradient_factors\":\"40/85\"}"), std::string::npos)
+      << plan_document_line(zhl);
+  EXPECT_EQ(plan_document_text(bubble).find("gradient_factors"), std::string::npos);
+  EXPECT_EQ(plan_document_text(read_good(plan_with(""))).find("\"model\": \""), std::string::npos);
+}
+
+TEST(PlanDocument, AModelThatCannotBeUsedIsAProblemAtItsPlace) {
+  const struct {
+    std::string keys;
+    std::string problem;
+  } cases[] = {
+      {", \"model\": \"buhlmann\"",
+       "plan.json:1:87: \"model\": \"buhlmann\" is not \"vpm\", \"vpm-b\", \"vpm-b/e\" or \"zhl16c\""},
+      {", \"model\": 1", "plan.json:1:87: \"model\": expected \"vpm\", \"vpm-b\", \"vpm-b/e\" or \"zhl16c\", got 1"},
+      {", \"model\": \"zhl16c\", \"gradient_factors\": \"80/70\"",
+       "plan.json:1:117: \"gradient_factors\": \"80/70\": GF low must not be above GF high."},
+      {", \"model\": \"zhl16c\", \"gradient_factors\": [30, 70]",
+       "plan.json:1:117: \"gradient_factors\": expected the factors as a text \"LOW/HIGH\" (\"30/70\"), got a list"},
+      {", \"gradient_factors\": \"30/70\"",
+       "plan.json:1:78: \"gradient_factors\": gradient factors belong to ZH-L16C: give \"model\": \"zhl16c\" beside "
+       "them"},
+      {", \"model\": \"vpm-b\", \"gradient_factors\": \"30/70\"",
+       "plan.json:1:96: \"gradient_factors\": gradient factors belong to ZH-L16C, not to \"vpm-b\""},
+      {", \"settings\": {\"model\": 2}, \"model\": \"vpm-b\"",
+       "plan.json:1:113: \"model\": \"vpm-b\" but \"settings\".\"model\" is 2 (VPM-B/E); give one of them, or the "
+       "same model in both"},
+  };
+  for (const auto& c : cases) {
+    const PlanDocumentRead read = read_plan_document(plan_with(c.keys), kSource);
+    EXPECT_FALSE(read.document.has_value()) << c.keys;
+    EXPECT_EQ(read.problems, std::vector<std::string>{c.problem}) << c.keys;
+  }
+}
+
 TEST(PlanDocument, PositionsCountLinesFromTheSourceAndColumnsInCharacters) {
   // A batch line: its line number is the source's, its columns count "ö" once.
   const PlanDocumentRead batch_line = read_plan_document(

@@ -29,21 +29,13 @@
 namespace brennic {
 namespace {
 
+using testing::cells_of;
 using testing::select_row;
 using testing::settle;
 using testing::texts_of;
 using testing::type_into;
 using Lines = std::vector<std::string>;
 using Table = std::vector<std::vector<std::string>>;
-
-Table cells_of(const Schedule& schedule) {
-  Table table;
-  for (const ScheduleRow& row : schedule.rows) {
-    const ResultCells cells = result_cells(row);
-    table.emplace_back(cells.begin(), cells.end());
-  }
-  return table;
-}
 
 // The main window with a stored plan, as a diver finds it at start.
 class LiveWindowTest : public testing::UiTest {
@@ -405,15 +397,22 @@ TEST_F(LiveWindowTest, PlacesForMoreAreThere) {
   start({"150, 20, 18/35"}, {});
   QMenu* file = window->menu(WindowMenu::file);
   ASSERT_NE(window->plan_files_place(), nullptr);
-  EXPECT_EQ(file->actions().indexOf(window->plan_files_place()), 0) << "plan files come first";
+  // The plan files first, New to Paper, then the place for more of them.
+  const QList<QAction*> actions = file->actions();
+  EXPECT_EQ(actions.indexOf(window->findChild<QAction*>(QStringLiteral("new_plan"))), 0);
+  EXPECT_GT(actions.indexOf(window->plan_files_place()),
+            actions.indexOf(window->findChild<QMenu*>(QStringLiteral("paper"))->menuAction()));
+  EXPECT_LT(actions.indexOf(window->plan_files_place()),
+            actions.indexOf(window->findChild<QAction*>(QStringLiteral("Save"))));
   EXPECT_TRUE(window->menu(WindowMenu::view)->actions().contains(window->view_place()));
   QWidget* warnings = panel()->warnings_area();
   ASSERT_NE(warnings, nullptr);
   EXPECT_GT(panel()->layout()->indexOf(warnings), panel()->layout()->indexOf(panel()->splitter()))
       << "under the schedule";
-  EXPECT_EQ(window->result_tabs()->indexOf(window->gas_tab()), 1) << "Gas beside Schedule";
-  const int tab = window->result_tabs()->addTab(new QWidget, QStringLiteral("Contingencies"));
-  EXPECT_EQ(tab, 2);
+  EXPECT_EQ(window->result_tabs()->tabText(1), "Contingencies");
+  EXPECT_EQ(window->result_tabs()->indexOf(window->gas_tab()), 2) << "Gas beside Contingencies";
+  const int tab = window->result_tabs()->addTab(new QWidget, QStringLiteral("More"));
+  EXPECT_EQ(tab, 3);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <QToolButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include "settings/dive_log.h"
 #include "settings/plan_lines_store.h"
 #include "settings/settings_store.h"
+#include "ui/contingency_panel.h"
 #include "ui/level_dialog.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
@@ -69,6 +71,26 @@ std::vector<std::string> controls_without_tips(QWidget& screen) {
     }
   }
   return silent;
+}
+
+// The system's dark palette, as a desktop in dark mode sets it.
+QPalette dark_palette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+  }
+  return dark;
 }
 
 // A picture of every screen goes into the build folder (screens/*.png).
@@ -143,8 +165,9 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
     auto& settings = dynamic_cast<SettingsDialog&>(dialog);
     const char* names[] = {"settings_conserv", "settings_deco_stops", "settings_asc_dec",
                            "settings_extend",  "settings_accel",      "settings_altitude",
-                           "settings_units",   "settings_rmvs",       "settings_warnings"};
-    for (int tab = 0; tab < 9; ++tab) {
+                           "settings_units",   "settings_rmvs",       "settings_warnings",
+                           "settings_contingency"};
+    for (int tab = 0; tab < 10; ++tab) {
       settings.tabs()->setCurrentIndex(tab);
       picture(settings, names[tab]);
       if (tab == 0) {
@@ -174,7 +197,7 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
   settle();
   picture(*window, "main_window_refused");
 
-  EXPECT_EQ(pictures.size(), 21u);
+  EXPECT_EQ(pictures.size(), 22u);
   EXPECT_TRUE(modals.answers.empty()) << "every screen was opened";
 }
 
@@ -182,27 +205,14 @@ TEST_F(ScreensTest, EveryScreenIsPictured) {
 // 40 m. The Dive Plan shows its warnings under the table, in a light and a
 // dark palette; the report box carries them under the report.
 TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
-  PlannerSettings metric;
-  metric.depth_unit = 1;
-  metric.metric = 1;
-  metric.stop_step = 3;
-  metric.last_stop_oc = 3;
-  metric.max_depth_o2 = 6;
-  save_settings(metric, RateLines{{"150-0, 9"}, {"0-150, 18"}});
+  save_settings(testing::metric_settings(), RateLines{{"150-0, 9"}, {"0-150, 18"}});
   save_plan_lines(PlanVariant::open_circuit, {"60, 25, 18/45"}, {"50 40m", "100"});
   window = std::make_unique<MainWindow>(modals);
   window->show();
   settle();
 
   const QPalette light = QApplication::palette();
-  QPalette dark = light;
-  dark.setColor(QPalette::Window, QColor(45, 45, 48));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(30, 30, 32));
-  dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-  dark.setColor(QPalette::Text, QColor(230, 230, 230));
-  dark.setColor(QPalette::Button, QColor(55, 55, 58));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  const QPalette dark = dark_palette();
   modals.then([&](QDialog& dialog) {
     auto& screen = dynamic_cast<DivePlanScreen&>(dialog);
     EXPECT_FALSE(screen.warnings_area()->isHidden());
@@ -222,25 +232,47 @@ TEST_F(ScreensTest, DivePlanWithWarningsInLightAndDarkPalettes) {
   picture(*report, "report_warnings");
 }
 
+// The Contingencies tab of the 100 m trimix plan with a lost gas chosen;
+// then a plan whose lost 50 % never clears its last stop: that row says so
+// on red while the others show their schedules, light and dark.
+TEST_F(ScreensTest, TheContingenciesTab) {
+  save_settings(testing::metric_settings(), RateLines{{"150-0, 9"}, {"0-150, 18"}});
+  save_plan_lines(PlanVariant::open_circuit, {"100, 25, 10/70"}, {"21/35", "50", "100 6m"});
+  window = std::make_unique<MainWindow>(modals);
+  window->resize(1280, 800);
+  window->show();
+  settle();
+  ContingencyPanel* panel = window->contingency_panel();
+  window->result_tabs()->setCurrentWidget(panel);
+  ASSERT_TRUE(testing::wait_for_contingencies(*panel));
+  panel->choose_scenario(5);  // Lost gas: 50
+  picture(*window, "main_window_contingencies");
+
+  PlannerSettings feet;
+  feet.last_stop_oc = 30;
+  save_settings(feet, RateLines{});
+  save_plan_lines(PlanVariant::open_circuit, {"130, 10, 10/50"}, {"50"});
+  window = std::make_unique<MainWindow>(modals);
+  window->resize(1280, 800);
+  window->show();
+  settle();
+  panel = window->contingency_panel();
+  window->result_tabs()->setCurrentWidget(panel);
+  ASSERT_TRUE(testing::wait_for_contingencies(*panel));
+  panel->choose_scenario(1);  // the row of the lost 50 % on red
+  picture(*window, "main_window_contingencies_refused_row");
+  const QPalette light = QApplication::palette();
+  QApplication::setPalette(dark_palette());
+  settle();
+  picture(*window, "main_window_contingencies_dark");
+  QApplication::setPalette(light);
+  settle();
+}
+
 // The system's dark palette: every text and line stays readable.
 TEST_F(ScreensTest, TheWindowInADarkPalette) {
   const QPalette light = QApplication::palette();
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
-  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
-  dark.setColor(QPalette::HighlightedText, Qt::white);
-  dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
-  dark.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-    dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-  }
-  QApplication::setPalette(dark);
+  QApplication::setPalette(dark_palette());
   settle();
   picture(*window, "main_window_dark");
   window->page()->levels()->set_lines({"150, 20, 0"}, 0);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/frame_notices.h"
+#include "settings/contingency_store.h"
 #include "settings/model_choice_store.h"
 #include "settings/settings_store.h"
 #include "plan/unit_change.h"
@@ -31,12 +32,13 @@ using testing::texts_of;
 using testing::type_into;
 using Lines = std::vector<std::string>;
 
-enum Tab { kConserv, kDecoStops, kAscDec, kExtend, kAccel, kAltitude, kUnits, kRmv, kWarnings };
+enum Tab { kConserv, kDecoStops, kAscDec, kExtend, kAccel, kAltitude, kUnits, kRmv, kWarnings, kContingency };
 
 class SettingsDialogTest : public testing::UiTest {
  protected:
   void open() {
-    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, limits, model, notice_shown, pending, modals);
+    dialog = std::make_unique<SettingsDialog>(settings, rate_lines, limits, model, contingency, notice_shown,
+                                              pending, modals);
   }
   void go_to(Tab tab) {
     dialog->tabs()->setCurrentIndex(tab);
@@ -67,18 +69,19 @@ class SettingsDialogTest : public testing::UiTest {
   RateLines rate_lines;
   WarningLimits limits;
   ModelChoice model;
+  ContingencySettings contingency;
   bool notice_shown = false;
   int pending = 0;
   std::unique_ptr<SettingsDialog> dialog;
 };
 
-TEST_F(SettingsDialogTest, NineTabsStoreOnLeavingAndWriteOnOk) {
+TEST_F(SettingsDialogTest, TenTabsStoreOnLeavingAndWriteOnOk) {
   open();
   EXPECT_EQ(dialog->windowTitle(), "Config");
   QStringList tabs;
   for (int i = 0; i < dialog->tabs()->count(); ++i) tabs << dialog->tabs()->tabText(i);
   EXPECT_EQ(tabs, (QStringList{"Conserv", "Deco Stops", "Asc/Dec", "Extend", "Accel", "Altitude", "Units",
-                               "RMV's", "Warnings"}));
+                               "RMV's", "Warnings", "Contingency"}));
   EXPECT_EQ(text_of("conservatism"), "2");
   EXPECT_TRUE(control<QRadioButton>("vpm_b")->isChecked());
   choose("conservatism", "4");
@@ -391,6 +394,65 @@ TEST_F(SettingsDialogTest, CancelKeepsTheWarningLimits) {
   dialog->reject();
   EXPECT_EQ(limits.cns_percent, 80.0);
   EXPECT_EQ(load_warning_limits().cns_percent, 80.0);
+}
+
+// The contingency amounts: Δd in the depth unit in force (metres and feet
+// kept apart), Δt and the stress factor with their units, each refused
+// outside its range; the scenarios shown; Cancel keeps nothing, OK stores.
+TEST_F(SettingsDialogTest, ContingencyAmountsAreEditedWithTheirUnitsAndKeptByOk) {
+  open();
+  go_to(kContingency);
+  const auto unit = [this](const char* name) { return control<NumberBox>(name)->unit_label()->text(); };
+  EXPECT_EQ(text_of("deeper"), "10");
+  EXPECT_EQ(unit("deeper"), "ft");
+  EXPECT_EQ(unit("longer"), "min");
+  EXPECT_EQ(unit("stress_factor"), "x deco RMV");
+  EXPECT_TRUE(control<QCheckBox>("show_bailout")->isChecked());
+  const std::vector<std::pair<const char*, std::string>> refusals = {
+      {"deeper", "Deeper by must be between 3 and 100 ft."},
+      {"longer", "Longer by must be between 1 and 60 min."},
+      {"stress_factor", "Stress factor must be between 1 and 3 x deco RMV."},
+  };
+  for (const auto& [name, text] : refusals) {
+    const QString kept = text_of(name);
+    type_into(control(name), "0.5");
+    go_to(kConserv);
+    EXPECT_EQ(dialog->tabs()->currentIndex(), kContingency) << name << ": not left";
+    EXPECT_EQ(dialog->problem_label()->text().toStdString(), text);
+    type_into(control(name), kept.toUtf8().constData());
+  }
+  type_into(control("stress_factor"), "2.25");
+  control<QCheckBox>("show_abort")->setChecked(false);
+  go_to(kUnits);
+  choose("depth_unit", "meters");
+  go_to(kContingency);
+  EXPECT_EQ(text_of("deeper"), "3");
+  EXPECT_EQ(unit("deeper"), "m");
+  EXPECT_EQ(text_of("stress_factor"), "2.25");
+  EXPECT_FALSE(control<QCheckBox>("show_abort")->isChecked());
+  type_into(control("deeper"), "6");
+  go_to(kConserv);
+  EXPECT_EQ(dialog->edited_contingency().deeper_metres, 6.0);
+  EXPECT_EQ(contingency, ContingencySettings{}) << "the frame's values change only on OK";
+  dialog->accept();
+  ContingencySettings expected;
+  expected.deeper_metres = 6.0;
+  expected.stress_factor = 2.25;
+  expected.show_abort = false;
+  EXPECT_EQ(contingency, expected);
+  EXPECT_EQ(load_contingency_settings(), expected);
+  EXPECT_EQ(stored().metric, 1) << "written together with the settings";
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsTheContingencySettings) {
+  open();
+  go_to(kContingency);
+  type_into(control("longer"), "20");
+  control<QCheckBox>("show_deeper")->setChecked(false);
+  go_to(kConserv);
+  dialog->reject();
+  EXPECT_EQ(contingency, ContingencySettings{});
+  EXPECT_EQ(load_contingency_settings(), ContingencySettings{});
 }
 
 TEST_F(SettingsDialogTest, RateLinesAreAddedInsertedAndEdited) {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -23,7 +24,9 @@
 #include <QTest>
 
 #include "app/message_box.h"
+#include "results/result_columns.h"
 #include "support/temp_home.h"
+#include "ui/contingency_panel.h"
 #include "ui/line_list_panel.h"
 #include "ui/modal_host.h"
 #include "ui/settings_dialog.h"
@@ -58,6 +61,25 @@ class RecordingModals : public ModalHost {
     return answer(dialog);
   }
 
+  // The unsaved-changes question: recorded, answered from `unsaved_answers`
+  // (none left: Cancel).
+  UnsavedAnswer ask_unsaved(QWidget*, const std::string& text) override {
+    questions.push_back(text);
+    if (unsaved_answers.empty()) return UnsavedAnswer::cancel;
+    const UnsavedAnswer answer = unsaved_answers.front();
+    unsaved_answers.pop_front();
+    return answer;
+  }
+
+  // A file dialog: recorded, answered from `files` (none left: cancelled).
+  std::string choose_file(QWidget*, const FileQuestion& question) override {
+    file_questions.push_back(question);
+    if (files.empty()) return {};
+    std::string file = files.front();
+    files.pop_front();
+    return file;
+  }
+
   void then(Answer answer) { answers.push_back(std::move(answer)); }
 
   std::vector<std::string> captions() const {
@@ -69,6 +91,10 @@ class RecordingModals : public ModalHost {
   std::vector<MessageBoxText> messages;
   std::vector<std::string> dialog_titles;
   std::deque<Answer> answers;
+  std::vector<std::string> questions;
+  std::deque<UnsavedAnswer> unsaved_answers;
+  std::vector<FileQuestion> file_questions;
+  std::deque<std::string> files;
 };
 
 // Runs the queued calls the frame posted to itself.
@@ -144,6 +170,37 @@ inline QPushButton* panel_button(const LineListPanel* panel, const char* name) {
 inline void select_row(const LineListPanel* panel, int row) {
   panel->list()->setCurrentRow(row);
   panel->list()->item(row)->setSelected(true);
+}
+
+// Metres, 3 m stops and last stop, oxygen at 6 m.
+inline PlannerSettings metric_settings() {
+  PlannerSettings metric;
+  metric.depth_unit = 1;
+  metric.metric = 1;
+  metric.stop_step = 3;
+  metric.last_stop_oc = 3;
+  metric.max_depth_o2 = 6;
+  return metric;
+}
+
+// The texts of a schedule's rows, as the Dive Plan's table shows them.
+inline std::vector<std::vector<std::string>> cells_of(const Schedule& schedule) {
+  std::vector<std::vector<std::string>> table;
+  for (const ScheduleRow& row : schedule.rows) {
+    const ResultCells cells = result_cells(row);
+    table.emplace_back(cells.begin(), cells.end());
+  }
+  return table;
+}
+
+// Runs the event loop until the contingency set of the plan as it stands
+// is shown (it is calculated on a thread of its own).
+inline bool wait_for_contingencies(const ContingencyPanel& panel, int timeout_ms = 20000) {
+  QDeadlineTimer deadline(timeout_ms);
+  settle();
+  while (panel.busy() && !deadline.hasExpired()) QTest::qWait(2);
+  settle();
+  return !panel.busy() && panel.shown_set().has_value();
 }
 
 // Where the screenshots of the screens go: <build>/screens.

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 
@@ -96,21 +97,31 @@ void paint_ceiling(QPainter& painter, const ProfileFrame& frame, const SeriesSha
   }
 }
 
+// Each leg one path in the colour of its gas (in an SVG file, one path
+// element); a leg that travels on one gas and holds its depth on another
+// is two, the travel and the hold.
 void paint_legs(QPainter& painter, const ProfileFrame& frame, const SeriesShape& series, const ProfileStyle& style) {
   QPen pen(Qt::black, kLineWidth * frame.unit, pen_style(series.line), Qt::RoundCap, Qt::RoundJoin);
+  painter.setBrush(Qt::NoBrush);
+  const auto stroke = [&](int mix, std::initializer_list<QPointF> points) {
+    QPainterPath path(*points.begin());
+    for (auto point = points.begin() + 1; point != points.end(); ++point) {
+      if (*point != path.currentPosition()) path.lineTo(*point);
+    }
+    if (path.elementCount() < 2) return;
+    pen.setColor(style.mix_colour(mix));
+    painter.setPen(pen);
+    painter.drawPath(path);
+  };
   for (const ProfileLeg& leg : series.legs) {
     const QPointF start = frame.at(leg.start);
     const QPointF turn = frame.at(leg.turn);
     const QPointF end = frame.at(leg.end);
-    if (start != turn) {
-      pen.setColor(style.mix_colour(leg.travel_mix));
-      painter.setPen(pen);
-      painter.drawLine(start, turn);
-    }
-    if (turn != end) {
-      pen.setColor(style.mix_colour(leg.hold_mix));
-      painter.setPen(pen);
-      painter.drawLine(turn, end);
+    if (leg.travel_mix == leg.hold_mix) {
+      stroke(leg.hold_mix, {start, turn, end});
+    } else {
+      stroke(leg.travel_mix, {start, turn});
+      stroke(leg.hold_mix, {turn, end});
     }
   }
 }

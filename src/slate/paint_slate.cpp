@@ -1,0 +1,335 @@
+#include "slate/paint_slate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include "slate/slate_layout.h"
+#include "ui/pictures/paint_profile.h"
+
+namespace brennic {
+namespace {
+
+// Sizes in points.
+constexpr double kTitlePoints = 20.0;
+constexpr double kWarningPoints = 12.0;
+constexpr double kAssumptionPoints = 8.5;
+constexpr double kReportPoints = 11.0;
+constexpr double kFooterPoints = 7.5;
+constexpr double kTablePoints = 9.0;
+constexpr double kSmallestTablePoints = 6.0;
+// The schedule: the largest size at which two columns fit across the page,
+// never below the smallest (then one column a page).
+constexpr double kScheduleLargest = 16.0;
+constexpr double kScheduleSmallest = 12.0;
+constexpr double kBlockGap = 9.0;
+constexpr double kColumnGap = 14.0;
+
+const QColor kShade(232, 232, 232);
+
+struct Table {
+  const std::vector<std::string>* headings;
+  const std::vector<std::vector<std::string>>* rows;
+  std::vector<bool> text_columns;
+  QFont font;
+  QFont heading_font;
+  std::vector<double> widths;
+  double row_height = 0.0;
+};
+
+// Paints the slate block by block down the page, a page at a time. A dry
+// run counts the pages without painting, so that each footer can say how
+// many there are.
+class SlateWriter {
+ public:
+  SlateWriter(QPagedPaintDevice& device, QPainter* painter, int page_count)
+      : device_(device), painter_(painter), page_count_(page_count), pt_(slate_scale(device)) {
+    page_ = QRectF(0, 0, device.width(), device.height());
+    footer_height_ = pt_(kFooterPoints) * 2.6 + pt_(4);
+    top_ = page_.top();
+  }
+
+  int pages() const { return page_number_; }
+
+  void write(const SlateContent& slate) {
+    title(slate);
+    warnings(slate);
+    assumptions(slate);
+    schedule(slate);
+    report(slate);
+    profile(slate);
+    for (const SlateTable& table : slate.tables) extra_table(table, slate);
+    footer(slate);
+  }
+
+ private:
+  double bottom() const { return page_.bottom() - footer_height_; }
+  double room() const { return bottom() - top_; }
+  bool painting() const { return painter_ != nullptr; }
+
+  void new_page(const SlateContent& slate) {
+    footer(slate);
+    if (painting()) device_.newPage();
+    ++page_number_;
+    top_ = page_.top();
+  }
+  void need(double height, const SlateContent& slate) {
+    if (height > room() && top_ > page_.top()) new_page(slate);
+  }
+
+  void text(const QRectF& place, const QFont& font, int flags, const std::string& words, const QColor& colour = Qt::black) {
+    if (!painting()) return;
+    painter_->setFont(font);
+    painter_->setPen(colour);
+    painter_->drawText(place, flags, QString::fromStdString(words));
+  }
+
+  void title(const SlateContent& slate) {
+    const QFont font = slate_font(kTitlePoints, true);
+    const QFont small = slate_font(kAssumptionPoints + 1);
+    const double height = wrapped_height(slate.title, font, device_, page_.width() * 0.72);
+    text(QRectF(page_.left(), top_, page_.width() * 0.72, height), font, Qt::TextWordWrap, slate.title);
+    text(QRectF(page_.left(), top_, page_.width(), height), small, Qt::AlignRight | Qt::AlignTop,
+         "Brennic\n" + slate.printed);
+    top_ += height + pt_(3);
+    if (painting()) {
+      painter_->setPen(QPen(Qt::black, pt_(1.5)));
+      painter_->drawLine(QPointF(page_.left(), top_), QPointF(page_.right(), top_));
+    }
+    top_ += pt_(kBlockGap) / 2;
+  }
+
+  // Above everything else, boxed: no one reads the schedule without them.
+  void warnings(const SlateContent& slate) {
+    if (slate.warnings.empty()) return;
+    const double pad = pt_(6);
+    const double inner = page_.width() - 2 * pad;
+    std::vector<double> heights;
+    double height = 2 * pad;
+    for (const SlateWarning& warning : slate.warnings) {
+      heights.push_back(wrapped_height(warning.text, slate_font(kWarningPoints, warning.danger), device_, inner));
+      height += heights.back() + pt_(2);
+    }
+    if (painting()) {
+      painter_->setPen(QPen(Qt::black, pt_(2.5)));
+      painter_->setBrush(Qt::NoBrush);
+      painter_->drawRect(QRectF(page_.left() + pt_(1.25), top_, page_.width() - pt_(2.5), height));
+    }
+    double y = top_ + pad;
+    for (std::size_t i = 0; i < slate.warnings.size(); ++i) {
+      const SlateWarning& warning = slate.warnings[i];
+      text(QRectF(page_.left() + pad, y, inner, heights[i]), slate_font(kWarningPoints, warning.danger),
+           Qt::TextWordWrap, warning.text);
+      y += heights[i] + pt_(2);
+    }
+    top_ += height + pt_(kBlockGap);
+  }
+
+  void assumptions(const SlateContent& slate) {
+    const QFont label_font = slate_font(kAssumptionPoints, true);
+    const QFont value_font = slate_font(kAssumptionPoints);
+    const double label_width = pt_(80);
+    const double value_width = page_.width() - label_width;
+    for (const SlateAssumption& assumption : slate.assumptions) {
+      const double height = wrapped_height(assumption.value, value_font, device_, value_width);
+      need(height, slate);
+      text(QRectF(page_.left(), top_, label_width, height), label_font, Qt::AlignLeft | Qt::AlignTop,
+           assumption.label);
+      text(QRectF(page_.left() + label_width, top_, value_width, height), value_font, Qt::TextWordWrap,
+           assumption.value);
+      top_ += height;
+    }
+    top_ += pt_(kBlockGap);
+  }
+
+  // The schedule in `points`, in as many columns as fit across (two at
+  // most), each spread a little over its share of the width.
+  Table schedule_table(const SlateContent& slate, double points, int& columns) const {
+    Table table{&slate.headings, &slate.rows, std::vector<bool>(slate.headings.size(), false), {}, {}, {}, 0.0};
+    table.text_columns[0] = true;
+    table.font = slate_font(points, true, true);
+    table.heading_font = slate_font(points * 0.8, true, true);
+    table.widths =
+        column_widths(slate.headings, table.heading_font, slate.rows, table.font, device_, pt_(points * 0.25));
+    columns = 2 * sum_of(table.widths) + pt_(kColumnGap) <= page_.width() ? 2 : 1;
+    const double share = (page_.width() - (columns - 1) * pt_(kColumnGap)) / columns;
+    const double spread = std::max(1.0, share / sum_of(table.widths));
+    for (double& width : table.widths) width *= std::min(spread, 1.35);
+    table.row_height = QFontMetricsF(table.font, &device_).height() * 1.3;
+    return table;
+  }
+
+  // The largest type that puts the whole schedule on this page in two
+  // columns; when none does, the largest in two columns, flowing on.
+  Table schedule_table(const SlateContent& slate, int& columns) const {
+    std::optional<double> two_columns;
+    for (double points = kScheduleLargest; points >= kScheduleSmallest; points -= 0.5) {
+      const Table table = schedule_table(slate, points, columns);
+      if (columns < 2) continue;
+      if (!two_columns) two_columns = points;
+      const double rows_per_column = std::floor((room() - heading_height(table)) / table.row_height);
+      if (2 * rows_per_column >= static_cast<double>(slate.rows.size())) return table;
+    }
+    return schedule_table(slate, two_columns.value_or(kScheduleSmallest), columns);
+  }
+
+  double heading_height(const Table& table) const { return QFontMetricsF(table.heading_font, &device_).height() * 1.4; }
+
+  void paint_row(const Table& table, const std::vector<std::string>& cells, double left, double y, double height,
+                 const QFont& font, bool shaded) {
+    if (!painting()) return;
+    const double padding = QFontMetricsF(font, &device_).averageCharWidth() * 0.5;
+    if (shaded) painter_->fillRect(QRectF(left, y, sum_of(table.widths), height), kShade);
+    double x = left;
+    for (std::size_t column = 0; column < table.widths.size() && column < cells.size(); ++column) {
+      const bool text_column = column < table.text_columns.size() && table.text_columns[column];
+      const QRectF cell(x + padding, y, table.widths[column] - 2 * padding, height);
+      const int align = (text_column ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+      text(cell, font, align, cells[column]);
+      x += table.widths[column];
+    }
+  }
+
+  void paint_heading(const Table& table, double left, double y) {
+    const double height = heading_height(table);
+    paint_row(table, *table.headings, left, y, height, table.heading_font, false);
+    if (painting()) {
+      painter_->setPen(QPen(Qt::black, pt_(1.2)));
+      painter_->drawLine(QPointF(left, y + height), QPointF(left + sum_of(table.widths), y + height));
+    }
+  }
+
+  // Rows from `first` down one column from the top; returns the next row.
+  std::size_t table_column(const Table& table, std::size_t first, double left, const std::vector<bool>& bold) {
+    paint_heading(table, left, top_);
+    double y = top_ + heading_height(table);
+    std::size_t row = first;
+    while (row < table.rows->size() && y + table.row_height <= bottom()) {
+      QFont font = table.font;
+      if (!bold.empty()) font.setBold(bold[row]);
+      paint_row(table, (*table.rows)[row], left, y, table.row_height, font, row % 2 == 1);
+      y += table.row_height;
+      ++row;
+    }
+    column_bottom_ = std::max(column_bottom_, y);
+    return row;
+  }
+
+  // The rows down as many columns as fit across, page after page.
+  void flow_table(const Table& table, int columns, const std::vector<bool>& bold, const SlateContent& slate) {
+    need(heading_height(table) + 3 * table.row_height, slate);
+    std::size_t row = 0;
+    while (true) {
+      column_bottom_ = top_;
+      double left = page_.left();
+      for (int column = 0; column < columns && row < table.rows->size(); ++column) {
+        row = table_column(table, row, left, bold);
+        left += sum_of(table.widths) + pt_(kColumnGap);
+      }
+      if (row >= table.rows->size()) break;
+      new_page(slate);
+    }
+    top_ = column_bottom_ + pt_(kBlockGap);
+  }
+
+  void schedule(const SlateContent& slate) {
+    int columns = 1;
+    const Table table = schedule_table(slate, columns);
+    // Stops and levels, where the diver stays, in bold; travel rows plain.
+    std::vector<bool> bold;
+    for (const ScheduleRow& row : slate.schedule.rows) {
+      bold.push_back(row.kind == RowKind::stop || row.kind == RowKind::level);
+    }
+    if (bold.size() != slate.rows.size()) bold.clear();
+    flow_table(table, columns, bold, slate);
+  }
+
+  void report(const SlateContent& slate) {
+    const QFont font = slate_font(kReportPoints);
+    for (const std::string& line : slate.report) {
+      const double height = wrapped_height(line, font, device_, page_.width());
+      need(height, slate);
+      text(QRectF(page_.left(), top_, page_.width(), height), font, Qt::TextWordWrap, line);
+      top_ += height;
+    }
+    top_ += pt_(kBlockGap);
+  }
+
+  void profile(const SlateContent& slate) {
+    const double wanted = page_.width() * 0.5;
+    if (room() < wanted * 0.7) new_page(slate);
+    const double height = std::min(wanted, room());
+    if (painting()) {
+      painter_->save();
+      paint_profile(*painter_, QRectF(page_.left(), top_, page_.width(), height), profile_shape(slate.schedule),
+                    paper_profile_style(slate_font(9)));
+      painter_->restore();
+    }
+    top_ += height + pt_(kBlockGap);
+  }
+
+  void extra_table(const SlateTable& slate_table, const SlateContent& slate) {
+    Table table{&slate_table.headings, &slate_table.rows, slate_table.text_columns, {}, {}, {}, 0.0};
+    for (double points = kTablePoints; points >= kSmallestTablePoints; points -= 0.5) {
+      table.font = slate_font(points);
+      table.heading_font = slate_font(points, true);
+      table.widths = column_widths(slate_table.headings, table.heading_font, slate_table.rows, table.font, device_,
+                                   pt_(points * 0.4));
+      if (sum_of(table.widths) <= page_.width()) break;
+    }
+    table.row_height = QFontMetricsF(table.font, &device_).height() * 1.35;
+    const QFont caption = slate_font(kReportPoints, true);
+    const double caption_height = QFontMetricsF(caption, &device_).height() * 1.3;
+    need(caption_height + heading_height(table) + 2 * table.row_height, slate);
+    text(QRectF(page_.left(), top_, page_.width(), caption_height), caption, Qt::AlignLeft | Qt::AlignVCenter,
+         slate_table.caption);
+    top_ += caption_height;
+    flow_table(table, 1, {}, slate);
+  }
+
+  void footer(const SlateContent& slate) {
+    if (footer_painted_ == page_number_) return;
+    footer_painted_ = page_number_;
+    const QFont font = slate_font(kFooterPoints);
+    const double top = page_.bottom() - footer_height_ + pt_(4);
+    if (painting()) {
+      painter_->setPen(QPen(Qt::black, pt_(0.75)));
+      painter_->drawLine(QPointF(page_.left(), top - pt_(2)), QPointF(page_.right(), top - pt_(2)));
+    }
+    const double number_width = pt_(70);
+    text(QRectF(page_.left(), top, page_.width() - number_width, footer_height_), font, Qt::TextWordWrap,
+         slate.disclaimer);
+    text(QRectF(page_.right() - number_width, top, number_width, footer_height_), font,
+         Qt::AlignRight | Qt::AlignTop,
+         "Page " + std::to_string(page_number_) + " of " + std::to_string(std::max(page_count_, page_number_)));
+  }
+
+  QPagedPaintDevice& device_;
+  QPainter* painter_;
+  int page_count_;
+  SlateScale pt_;
+  QRectF page_;
+  double footer_height_ = 0.0;
+  double top_ = 0.0;
+  double column_bottom_ = 0.0;
+  int page_number_ = 1;
+  int footer_painted_ = 0;
+};
+
+}  // namespace
+
+int paint_slate(QPagedPaintDevice& device, const SlateContent& slate) {
+  SlateWriter dry(device, nullptr, 0);
+  dry.write(slate);
+  QPainter painter;
+  if (!painter.begin(&device)) return 0;
+  SlateWriter writer(device, &painter, dry.pages());
+  writer.write(slate);
+  return writer.pages();
+}
+
+}  // namespace brennic

@@ -1,0 +1,92 @@
+#include "ui/compare_side_box.h"
+
+#include <string>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+
+#include "ui/combo_boxes.h"
+#include "ui/gf_boxes.h"
+#include "ui/number_box.h"
+#include "ui/settings_page.h"
+
+namespace brennic {
+namespace {
+
+constexpr ModelName kModels[] = {ModelName::vpm, ModelName::vpm_b, ModelName::vpm_b_e, ModelName::zhl16c_gf};
+constexpr int kHighestConservatism = 5;
+
+}  // namespace
+
+CompareSideBox::CompareSideBox(const QString& title, const QString& name, QWidget* parent)
+    : QGroupBox(title, parent),
+      model_(new QComboBox(this)),
+      conservatism_(new QComboBox(this)),
+      gf_low_(gradient_factor_box(this, "gf_low", "GF low", kDefaultGradientFactors.low)),
+      gf_high_(gradient_factor_box(this, "gf_high", "GF high", kDefaultGradientFactors.high)) {
+  setObjectName(name);
+  model_->setObjectName(QStringLiteral("model"));
+  for (ModelName model : kModels) model_->addItem(QString::fromLatin1(model_caption(model)));
+  model_->setToolTip(QStringLiteral("The model this side is calculated with; the plan, its gases, stops and "
+                                    "rates are the same on both sides"));
+  conservatism_->setObjectName(QStringLiteral("conservatism"));
+  for (int level = 0; level <= kHighestConservatism; ++level) conservatism_->addItem(QStringLiteral("+%1").arg(level));
+  conservatism_->setToolTip(QStringLiteral("Conservatism of VPM, VPM-B and VPM-B/E: +0 the model as published, "
+                                           "each step longer stops"));
+  gf_low_->setToolTip(QStringLiteral("GF low: the share of the M-value allowed at the first stop, in %"));
+  gf_high_->setToolTip(QStringLiteral("GF high: the share of the M-value allowed at the surface, in %"));
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Model:"), model_);
+  form->addRow(QStringLiteral("Conservatism:"), conservatism_);
+  auto* factors = new QHBoxLayout;
+  factors->addWidget(gf_low_->with_unit());
+  factors->addWidget(gf_high_->with_unit());
+  form->addRow(QStringLiteral("GF low / high:"), factors);
+  setLayout(form);
+
+  connect(model_, &QComboBox::currentIndexChanged, this, &CompareSideBox::read_boxes);
+  connect(conservatism_, &QComboBox::currentIndexChanged, this, &CompareSideBox::read_boxes);
+  connect(gf_low_, &QComboBox::currentTextChanged, this, &CompareSideBox::read_boxes);
+  connect(gf_high_, &QComboBox::currentTextChanged, this, &CompareSideBox::read_boxes);
+  set_side(side_);
+}
+
+void CompareSideBox::set_side(const CompareSide& side) {
+  filling_ = true;
+  side_ = side;
+  model_->setCurrentIndex(static_cast<int>(side.model));
+  conservatism_->setCurrentIndex(side.conservatism);
+  set_box_text(*gf_low_, std::to_string(side.gf.low));
+  set_box_text(*gf_high_, std::to_string(side.gf.high));
+  filling_ = false;
+  enable_for_model();
+}
+
+std::string CompareSideBox::problem() const {
+  if (side_.model != ModelName::zhl16c_gf) return {};
+  for (const NumberBox* box : {gf_low_, gf_high_}) {
+    if (std::string range = box->problem(); !range.empty()) return range;
+  }
+  return gradient_factors_problem(gradient_factors_of(*gf_low_, *gf_high_));
+}
+
+void CompareSideBox::read_boxes() {
+  if (filling_) return;
+  if (model_->currentIndex() >= 0) side_.model = kModels[model_->currentIndex()];
+  if (conservatism_->currentIndex() >= 0) side_.conservatism = conservatism_->currentIndex();
+  const GradientFactors gf = gradient_factors_of(*gf_low_, *gf_high_);
+  if (gradient_factors_problem(gf).empty()) side_.gf = gf;
+  enable_for_model();
+  emit side_changed();
+}
+
+void CompareSideBox::enable_for_model() {
+  const bool zhl16c = side_.model == ModelName::zhl16c_gf;
+  conservatism_->setEnabled(!zhl16c);
+  gf_low_->setEnabled(zhl16c);
+  gf_high_->setEnabled(zhl16c);
+}
+
+}  // namespace brennic

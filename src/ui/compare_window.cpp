@@ -1,0 +1,209 @@
+#include "ui/compare_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "results/result_columns.h"
+#include "results/comparison_table.h"
+#include "settings/compare_store.h"
+#include "ui/compare_side_box.h"
+#include "ui/main_window.h"
+#include "ui/pictures/paint_comparison.h"
+#include "ui/plan_page_widget.h"
+#include "ui/profile_widget.h"
+#include "ui/qt_text.h"
+#include "ui/schedule_table.h"
+
+namespace brennic {
+namespace {
+
+constexpr QSize kFirstSize(1200, 760);
+constexpr int kSummaryRows = 4;  // run, deco and ascent time, first stop
+constexpr int kSummaryColumns = 3;  // both models and their difference
+
+QTableWidgetItem* cell(const std::string& text) {
+  auto* item = new QTableWidgetItem(qt_text(text));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+CompareWindow::CompareWindow(MainWindow& window)
+    : QWidget(&window, Qt::Window), window_(window), sides_(load_compare_sides()) {
+  setObjectName(QStringLiteral("compare"));
+  setWindowTitle(QStringLiteral("Compare Models - Brennic"));
+  resize(kFirstSize);
+
+  auto* choices = new QHBoxLayout;
+  const QString titles[] = {QStringLiteral("First model (solid line)"), QStringLiteral("Second model (dashed line)")};
+  for (std::size_t side = 0; side < 2; ++side) {
+    side_boxes_[side] = new CompareSideBox(titles[side], QStringLiteral("side_%1").arg(side + 1), this);
+    side_boxes_[side]->set_side(sides_[side]);
+    connect(side_boxes_[side], &CompareSideBox::side_changed, this, &CompareWindow::side_edited);
+    choices->addWidget(side_boxes_[side]);
+  }
+  summary_ = new QTableWidget(kSummaryRows, kSummaryColumns, this);
+  summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setToolTip(QStringLiteral("Both schedules in brief: run time at the surface, the stops added up, the "
+                                      "time from the end of the bottom to the surface and the first stop; the "
+                                      "difference is the second model less the first"));
+  summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  summary_->setFocusPolicy(Qt::NoFocus);
+  summary_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  summary_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  choices->addWidget(summary_, 1);
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("compare_message"));
+  message_->setWordWrap(true);
+  message_->hide();
+
+  auto* tables = new QSplitter(Qt::Horizontal, this);
+  tables->setChildrenCollapsible(false);
+  for (std::size_t side = 0; side < 2; ++side) {
+    auto* pane = new QWidget(tables);
+    auto* pane_layout = new QVBoxLayout(pane);
+    pane_layout->setContentsMargins(0, 0, 0, 0);
+    captions_[side] = new QLabel(pane);
+    captions_[side]->setObjectName(QStringLiteral("caption_%1").arg(side + 1));
+    QFont bold = captions_[side]->font();
+    bold.setBold(true);
+    captions_[side]->setFont(bold);
+    tables_[side] = new ScheduleTable(pane);
+    tables_[side]->setObjectName(QStringLiteral("table_%1").arg(side + 1));
+    pane_layout->addWidget(captions_[side]);
+    pane_layout->addWidget(tables_[side]);
+    tables->addWidget(pane);
+  }
+  profile_ = new ProfileWidget(this);
+  profile_->setObjectName(QStringLiteral("compare_profile"));
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(tables);
+  splitter->addWidget(profile_);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(choices);
+  layout->addWidget(message_);
+  layout->addWidget(splitter, 1);
+  connect(&window_, &MainWindow::calculated, this, [this] {
+    if (isVisible()) refresh();
+  });
+}
+
+void CompareWindow::set_sides(const CompareSides& sides) {
+  for (std::size_t side = 0; side < 2; ++side) side_boxes_[side]->set_side(sides[side]);
+  side_edited();
+}
+
+bool CompareWindow::both_calculated() const {
+  return !window_.refusal() && !comparison_.refused && comparison_.outcomes[0].ok() &&
+         comparison_.outcomes[1].ok();
+}
+
+// The side boxes as they stand are kept (when both can be used) and calculated.
+void CompareWindow::side_edited() {
+  for (std::size_t side = 0; side < 2; ++side) {
+    if (const std::string problem = side_boxes_[side]->problem(); !problem.empty()) {
+      show_message(side_boxes_[side]->title() + QStringLiteral(": ") + qt_text(problem));
+      return;
+    }
+  }
+  sides_ = {side_boxes_[0]->side(), side_boxes_[1]->side()};
+  if (const std::string problem = save_compare_sides(sides_); !problem.empty()) {
+    show_message(QStringLiteral("The two models were not kept for the next start: ") + qt_text(problem));
+  }
+  refresh();
+}
+
+void CompareWindow::refresh() {
+  std::array<ModelSetup, 2> setups;
+  for (std::size_t side = 0; side < 2; ++side) {
+    setups[side] = {window_.settings(), window_.model()};
+    apply_compare_side(sides_[side], setups[side].settings, setups[side].model);
+    labels_[side] = model_label(setups[side].settings, setups[side].model);
+  }
+  message_->hide();
+  if (const auto& refusal = window_.refusal()) {
+    show_message(qt_text(refusal->caption + ": " + refusal->text));
+  } else {
+    compare_models(window_.page()->page(), window_.rate_lines(), window_.tissue_in(), setups, comparison_,
+                   calculators_);
+    if (comparison_.refused) show_message(qt_text(comparison_.refused->caption + ": " + comparison_.refused->text));
+  }
+  show_comparison();
+  emit refreshed();
+}
+
+void CompareWindow::show_message(const QString& text) {
+  message_->setText(text);
+  message_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+  message_->show();
+}
+
+std::array<ComparedSchedule, 2> CompareWindow::compared() const {
+  std::array<ComparedSchedule, 2> sides;
+  for (std::size_t side = 0; side < 2; ++side) {
+    const CalcOutcome& outcome = comparison_.outcomes[side];
+    sides[side] = {labels_[side], !comparison_.refused && outcome.ok() ? &outcome.schedule : nullptr};
+  }
+  return sides;
+}
+
+// What was calculated last stays when the plan has no schedule, greyed.
+void CompareWindow::show_comparison() {
+  const bool whole_minute_stops = min_stop_is_whole_minute(window_.settings().min_stop_index);
+  const bool plan_calculated = !window_.refusal() && !comparison_.refused;
+  const std::array<ComparedSchedule, 2> sides = compared();
+  for (std::size_t side = 0; side < 2; ++side) {
+    captions_[side]->setText(qt_text(labels_[side]));
+    if (!plan_calculated) continue;
+    if (sides[side].schedule == nullptr) {
+      tables_[side]->clear();
+      captions_[side]->setText(qt_text(labels_[side] + ": " + comparison_.outcomes[side].failure->text));
+      continue;
+    }
+    tables_[side]->show_schedule(*sides[side].schedule, whole_minute_stops);
+  }
+  for (ScheduleTable* table : tables_) table->setEnabled(plan_calculated);
+  if (plan_calculated) profile_->set_series(comparison_series(sides));
+  profile_->set_stale(!plan_calculated);
+  summary_->setEnabled(plan_calculated);
+  fill_summary(comparison_table(sides, whole_minute_stops));
+}
+
+void CompareWindow::fill_summary(const ComparisonTable& table) {
+  for (int column = 0; column < summary_->columnCount(); ++column) {
+    summary_->setHorizontalHeaderItem(column, new QTableWidgetItem(qt_text(table.headings[column + 1])));
+  }
+  for (int row = 0; row < summary_->rowCount(); ++row) {
+    const std::vector<std::string>& line = table.rows[static_cast<std::size_t>(row)];
+    summary_->setVerticalHeaderItem(row, new QTableWidgetItem(qt_text(line[0])));
+    for (int column = 0; column < summary_->columnCount(); ++column) summary_->setItem(row, column, cell(line[column + 1]));
+  }
+  summary_->setFixedHeight(summary_->horizontalHeader()->height() + summary_->verticalHeader()->length() +
+                           2 * summary_->frameWidth());
+}
+
+void CompareWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refresh();
+}
+
+void CompareWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+}  // namespace brennic

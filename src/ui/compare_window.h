@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QWidget>
+
+#include "app/model_comparison.h"
+#include "results/comparison_table.h"
+#include "settings_block/compare_sides.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace brennic {
+
+class CompareSideBox;
+class MainWindow;
+class ProfileWidget;
+class ScheduleTable;
+
+// View > Compare: the plan of the main window as it stands, calculated
+// under two models from the same state, side by side: run time, deco
+// time, ascent time and first stop of each with the difference, both
+// schedules, and both profiles over each other in one picture (the second
+// dashed, the legend naming each model). It follows every calculation of
+// the main window; the two models are kept between runs.
+class CompareWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CompareWindow(MainWindow& window);
+
+  // Calculates both sides on the main window's plan, settings and state.
+  void refresh();
+
+  const CompareSides& sides() const { return sides_; }
+  void set_sides(const CompareSides& sides);
+  const ModelComparison& comparison() const { return comparison_; }
+  // "VPM-B +2", "ZH-L16C GF 30/70": what each side is calculated with.
+  const std::array<std::string, 2>& labels() const { return labels_; }
+  // True when both sides have a schedule of the plan as it stands.
+  bool both_calculated() const;
+
+  CompareSideBox* side_box(std::size_t side) const { return side_boxes_[side]; }
+  QTableWidget* summary() const { return summary_; }
+  ScheduleTable* table(std::size_t side) const { return tables_[side]; }
+  QLabel* caption(std::size_t side) const { return captions_[side]; }
+  ProfileWidget* profile() const { return profile_; }
+  QLabel* message_area() const { return message_; }
+
+ signals:
+  // The window was closed by the diver (View > Compare is unticked).
+  void closed();
+  // Both sides were calculated again and shown.
+  void refreshed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void side_edited();
+  void show_comparison();
+  void show_message(const QString& text);
+  // Each side's model and schedule, none where it has no schedule.
+  std::array<ComparedSchedule, 2> compared() const;
+  void fill_summary(const ComparisonTable& table);
+
+  MainWindow& window_;
+  CompareSides sides_;
+  std::array<Calculator, 2> calculators_;
+  ModelComparison comparison_;
+  std::array<std::string, 2> labels_;
+  std::array<CompareSideBox*, 2> side_boxes_{};
+  std::array<ScheduleTable*, 2> tables_{};
+  std::array<QLabel*, 2> captions_{};
+  QTableWidget* summary_ = nullptr;
+  QLabel* message_ = nullptr;
+  ProfileWidget* profile_ = nullptr;
+};
+
+}  // namespace brennic
