@@ -29,7 +29,8 @@ void describe_model_options(CLI::App& app, ModelOptions& o) {
   app.add_option("--compare", o.compare,
                  "calculate the plan with two models and print both schedules, their run times and first "
                  "stops side by side; each MODEL is vpm, vpm-b or vpm-b/e with an optional conservatism "
-                 "(vpm-b+3), or zhl16c with optional gradient factors (zhl16c:50/80)")
+                 "(vpm-b+3), or zhl16c with optional gradient factors (zhl16c:50/80); with --pdf, the slate of the "
+                 "plan under the model in force gets a page comparing the two")
       ->expected(2)
       ->type_name("MODEL-A MODEL-B");
 }
@@ -147,8 +148,13 @@ ParseOutcome parse_cli_options(int argc, const char* const* argv, CliOptions& op
     return ParseOutcome::usage_error;
   }
   const bool exports = !options.pdf.empty() || !options.profile.empty();
-  if (exports && (!options.models.compare.empty() || !options.batch.empty())) {
-    error = "--pdf and --profile draw one calculated plan: they cannot be used with --compare or --batch";
+  if (exports && !options.batch.empty()) {
+    error = "--pdf and --profile draw one calculated plan: they cannot be used with --batch";
+    return ParseOutcome::usage_error;
+  }
+  if (!options.profile.empty() && !options.models.compare.empty() && options.pdf.empty()) {
+    error = "--profile draws one calculated plan: it cannot be used with --compare (with --pdf FILE the "
+            "comparison goes on the slate)";
     return ParseOutcome::usage_error;
   }
   if (!options.paper.empty() && options.pdf.empty()) {

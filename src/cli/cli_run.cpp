@@ -1,5 +1,7 @@
 #include "cli/cli_run.h"
 
+#include <memory>
+
 #include "app/calc_flow.h"
 #include "app/frame_notices.h"
 #include "cli/batch_options.h"
@@ -127,10 +129,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   for (const std::string& note : notes) err << "brennic-cli: note: " << note << '\n';
+  const CompareInputs compare_in{in.plan.settings, in.model,  in.plan.rate_lines, in.plan.page,
+                                 in.tissue_in,     in.limits, in.plan.cylinders};
+  std::array<ModelSetup, 2> compared_setups;
+  const bool compare_on_slate = !options.models.compare.empty() && !options.pdf.empty();
   if (!options.models.compare.empty()) {
-    return run_compare(options, {in.plan.settings, in.model, in.plan.rate_lines, in.plan.page, in.tissue_in, in.limits,
-                        in.plan.cylinders},
-                       out, err);
+    if (!compare_on_slate) return run_compare(options, compare_in, out, err);
+    if (problem = read_compared_models(options, {in.plan.settings, in.model}, compared_setups); !problem.empty()) {
+      err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
+      return kExitUsage;
+    }
   }
   in.plan.model = in.model;  // the file keeps the model the run calculates with
   const std::string plan_problem = write_plan_option(options, in.plan);
@@ -189,11 +197,19 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     err << "brennic-cli: the plan was not written to " << options.write_plan << ": " << plan_problem << '\n';
   }
   if (!result.ok) return kExitPlanFailed;
-  const bool exported = write_exports == nullptr ||
-                        write_exports(options,
-                                      {in.plan, in.model, outcome.schedule, result.warnings, result.contingencies,
-                                       in.tissue_in, stored.get()},
-                                      err);
+  ExportSource exports{in.plan, in.model, outcome.schedule, result.warnings, result.contingencies, in.tissue_in,
+                       stored.get()};
+  auto comparison = compare_on_slate ? std::make_unique<SlateComparisonRun>() : nullptr;
+  if (comparison) {
+    run_slate_comparison(compare_in, compared_setups, *comparison);
+    for (std::size_t side = 0; side < comparison->sides.size(); ++side) {
+      if (comparison->sides[side].schedule != nullptr) continue;
+      err << "brennic-cli: " << comparison->sides[side].model << ": " << comparison->failures[side] << '\n';
+    }
+    exports.comparison = &comparison->sides;
+    exports.comparison_failures = comparison->failures;
+  }
+  const bool exported = write_exports == nullptr || write_exports(options, exports, err);
   const bool refused_by_strict = options.strict && has_danger(result.warnings);
   if (refused_by_strict) err << "brennic-cli: " << strict_refusal_text(result.warnings) << '\n';
   if (!snapshot_problem.empty()) {

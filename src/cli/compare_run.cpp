@@ -9,15 +9,27 @@
 
 namespace brennic {
 
-int run_compare(const CliOptions& options, const CompareInputs& in, std::ostream& out, std::ostream& err) {
-  const ModelSetup base{in.settings, in.model};
-  std::array<ModelSetup, 2> sides;
+std::string read_compared_models(const CliOptions& options, const ModelSetup& base,
+                                 std::array<ModelSetup, 2>& sides) {
   for (std::size_t i = 0; i < sides.size(); ++i) {
-    const std::string problem = read_compared_model(options.models.compare[i], base, sides[i]);
-    if (!problem.empty()) {
-      err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
-      return kExitUsage;
+    if (std::string problem = read_compared_model(options.models.compare[i], base, sides[i]); !problem.empty()) {
+      return problem;
     }
+  }
+  return {};
+}
+
+void run_slate_comparison(const CompareInputs& in, const std::array<ModelSetup, 2>& setups,
+                          SlateComparisonRun& run) {
+  compare_models(in.page, in.rate_lines, in.tissue_in, setups, run.comparison, run.calculators);
+  run.sides = compared_schedules(run.comparison, setups, run.failures);
+}
+
+int run_compare(const CliOptions& options, const CompareInputs& in, std::ostream& out, std::ostream& err) {
+  std::array<ModelSetup, 2> sides;
+  if (const std::string problem = read_compared_models(options, {in.settings, in.model}, sides); !problem.empty()) {
+    err << "brennic-cli: " << problem << "\nRun with --help for the options.\n";
+    return kExitUsage;
   }
   ModelComparison comparison;
   std::array<Calculator, 2> calculators;

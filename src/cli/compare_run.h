@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "app/model_comparison.h"
 #include "cli/cli_options.h"
 #include "engine/tissue_snapshot.h"
 #include "plan/cylinders.h"
@@ -29,5 +32,22 @@ struct CompareInputs {
 // model that cannot be read, 3 with --strict when either schedule carries a
 // danger.
 int run_compare(const CliOptions& options, const CompareInputs& in, std::ostream& out, std::ostream& err);
+
+// The two models of --compare on the plan's settings and model (`base`).
+// Empty on success, else the usage error.
+std::string read_compared_models(const CliOptions& options, const ModelSetup& base,
+                                 std::array<ModelSetup, 2>& sides);
+
+// --pdf with --compare: the plan under both models for the slate's page of
+// the comparison, each side's label and schedule (null where it failed,
+// with what stopped it in `failures`).
+struct SlateComparisonRun {
+  ModelComparison comparison;
+  std::array<Calculator, 2> calculators;
+  std::array<ComparedSchedule, 2> sides;
+  std::array<std::string, 2> failures;
+};
+void run_slate_comparison(const CompareInputs& in, const std::array<ModelSetup, 2>& setups,
+                          SlateComparisonRun& run);
 
 }  // namespace brennic

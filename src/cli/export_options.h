@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "cli/stored_data.h"
 #include "contingency/contingency_calculator.h"
 #include "plan/plan_document.h"
+#include "results/comparison_table.h"
 #include "results/plan_warnings.h"
 #include "settings_block/model_choice.h"
 
@@ -32,6 +34,10 @@ struct ExportSource {
   const ContingencySet* contingencies;  // null: calculated here for the slate
   const TissueSnapshot& tissue_in;
   StoredData* stored;                   // null with --defaults
+  // --compare: the plan under two models for the slate's page of the
+  // comparison; a side without a schedule has what stopped it.
+  const std::array<ComparedSchedule, 2>* comparison = nullptr;
+  std::array<std::string, 2> comparison_failures{};
 };
 
 // Writes what --pdf and --profile ask for (export/write_exports.h); false

@@ -80,7 +80,9 @@ bool write_exports(const CliOptions& options, const ExportSource& source, std::o
                                             .model = source.model,
                                             .schedule = source.schedule,
                                             .warnings = source.warnings,
-                                            .contingencies = contingencies});
+                                            .contingencies = contingencies,
+                                            .comparison = source.comparison,
+                                            .comparison_failures = source.comparison_failures});
     if (const std::string problem = write_slate_pdf(options.pdf, slate, paper_for(options)); !problem.empty()) {
       err << "brennic-cli: the slate was not written to " << options.pdf << ": " << problem << '\n';
       written = false;

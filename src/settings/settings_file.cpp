@@ -138,4 +138,11 @@ std::optional<std::int32_t> stored_whole_number(const StoreValues& values, const
   return number;
 }
 
+std::optional<bool> stored_flag(const StoreValues& values, const QString& key) {
+  const QString text = values.value(key).toString();
+  if (text == QLatin1String("true")) return true;
+  if (text == QLatin1String("false")) return false;
+  return std::nullopt;
+}
+
 }  // namespace brennic

@@ -40,4 +40,8 @@ std::string edit_store(const std::function<void(StoreValues&)>& edit);
 // A whole number stored as such or as its text; nothing otherwise.
 std::optional<std::int32_t> stored_whole_number(const StoreValues& values, const QString& key);
 
+// A flag as an INI file keeps it, the text "true" or "false"; nothing
+// otherwise.
+std::optional<bool> stored_flag(const StoreValues& values, const QString& key);
+
 }  // namespace brennic

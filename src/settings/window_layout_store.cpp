@@ -39,11 +39,8 @@ WindowLayout load_window_layout() {
     const QVariant value = store.value(QString::fromLatin1(key.key));
     if (value.typeId() == QMetaType::QByteArray) layout.*key.field = value.toByteArray();
   }
-  // An INI file keeps a flag as the text "true" or "false".
   for (const FlagKey& key : kFlagKeys) {
-    const QString text = store.value(QString::fromLatin1(key.key)).toString();
-    if (text == QLatin1String("true")) layout.*key.field = true;
-    if (text == QLatin1String("false")) layout.*key.field = false;
+    if (const auto flag = stored_flag(store, QString::fromLatin1(key.key))) layout.*key.field = *flag;
   }
   return layout;
 }

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include "slate/slate_layout.h"
+#include "ui/pictures/paint_comparison.h"
 #include "ui/pictures/paint_profile.h"
 
 namespace brennic {
@@ -63,6 +64,7 @@ class SlateWriter {
     report(slate);
     profile(slate);
     for (const SlateTable& table : slate.tables) extra_table(table, slate);
+    if (slate.comparison) comparison(*slate.comparison, slate);
     footer(slate);
   }
 
@@ -289,6 +291,31 @@ class SlateWriter {
          slate_table.caption);
     top_ += caption_height;
     flow_table(table, 1, {}, slate);
+  }
+
+  // A page of its own: the caption, what stopped a side, then the brief
+  // table, both schedules and both profiles in the rest of the page.
+  void comparison(const SlateComparison& comparison, const SlateContent& slate) {
+    if (top_ > page_.top()) new_page(slate);
+    const QFont caption = slate_font(kReportPoints, true);
+    const double caption_height = QFontMetricsF(caption, &device_).height() * 1.3;
+    text(QRectF(page_.left(), top_, page_.width(), caption_height), caption, Qt::AlignLeft | Qt::AlignVCenter,
+         "The plan under two models");
+    top_ += caption_height;
+    const QFont font = slate_font(kReportPoints);
+    for (const SlateComparison::Side& side : comparison.sides) {
+      if (side.schedule) continue;
+      const std::string line = side.model + ": " + side.failure;
+      const double height = wrapped_height(line, font, device_, page_.width());
+      text(QRectF(page_.left(), top_, page_.width(), height), font, Qt::TextWordWrap, line);
+      top_ += height;
+    }
+    top_ += pt_(kBlockGap) / 2;
+    if (painting()) {
+      paint_comparison(*painter_, QRectF(page_.left(), top_, page_.width(), bottom() - top_), comparison.compared(),
+                       comparison.whole_minute_stops, paper_profile_style(slate_font(kTablePoints)));
+    }
+    top_ = bottom();
   }
 
   void footer(const SlateContent& slate) {

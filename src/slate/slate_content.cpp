@@ -35,6 +35,14 @@ bool whole_minute_stops(const Schedule& schedule) {
 
 }  // namespace
 
+std::array<ComparedSchedule, 2> SlateComparison::compared() const {
+  std::array<ComparedSchedule, 2> compared;
+  for (std::size_t side = 0; side < sides.size(); ++side) {
+    compared[side] = {sides[side].model, sides[side].schedule ? &*sides[side].schedule : nullptr};
+  }
+  return compared;
+}
+
 const char* slate_disclaimer() {
   return "Brennic is a planning tool. Check every schedule against your training, your tables and your dive "
          "computer. A schedule is only as good as the plan and settings you give it.";
@@ -95,6 +103,16 @@ SlateContent build_slate(const SlateSource& source) {
   }
   // After the contingencies, before the disclaimer.
   if (const std::optional<SlateTable> gas = gas_slate_table(source.plan, source.schedule)) slate.tables.push_back(*gas);
+  if (source.comparison != nullptr) {
+    SlateComparison& comparison = slate.comparison.emplace();
+    comparison.whole_minute_stops = whole_minute_stops(schedule);
+    for (std::size_t side = 0; side < comparison.sides.size(); ++side) {
+      const ComparedSchedule& compared = (*source.comparison)[side];
+      comparison.sides[side].model = compared.model;
+      if (compared.schedule != nullptr) comparison.sides[side].schedule = *compared.schedule;
+      else comparison.sides[side].failure = source.comparison_failures[side];
+    }
+  }
   slate.disclaimer = slate_disclaimer();
   return slate;
 }

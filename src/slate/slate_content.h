@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "settings_block/model_choice.h"
 #include "contingency/contingency_calculator.h"
 #include "engine/schedule.h"
+#include "results/comparison_table.h"
 #include "results/plan_warnings.h"
 
 namespace brennic {
@@ -32,6 +34,22 @@ struct SlateWarning {
   bool danger = false;
 };
 
+// The plan under two models, on a page of its own after the tables: each
+// side's model as a diver reads it ("VPM-B +2") and its schedule, or none
+// with what stopped it.
+struct SlateComparison {
+  struct Side {
+    std::string model;
+    std::optional<Schedule> schedule;
+    std::string failure;  // when there is no schedule
+  };
+  std::array<Side, 2> sides;
+  bool whole_minute_stops = true;
+
+  // The sides as paint_comparison() reads them, pointing into this.
+  std::array<ComparedSchedule, 2> compared() const;
+};
+
 // Everything the slate prints, as texts, and the schedule its profile is
 // painted from.
 struct SlateContent {
@@ -46,6 +64,7 @@ struct SlateContent {
   // Tables after the profile, in order: the contingencies, then the gas
   // plan when one is made.
   std::vector<SlateTable> tables;
+  std::optional<SlateComparison> comparison;  // its own page, last
   std::string disclaimer;
 };
 
@@ -60,6 +79,11 @@ struct SlateSource {
   const Schedule& schedule;
   const std::vector<PlanWarning>& warnings;
   const ContingencySet* contingencies = nullptr;
+  // The plan under two models, when the comparison is asked for: each
+  // side's model and schedule (null when it failed, with the failure in
+  // `comparison_failures`).
+  const std::array<ComparedSchedule, 2>* comparison = nullptr;
+  std::array<std::string, 2> comparison_failures;
 };
 
 // The planning disclaimer printed on every page.

@@ -128,12 +128,8 @@ void CompareWindow::side_edited() {
 }
 
 void CompareWindow::refresh() {
-  std::array<ModelSetup, 2> setups;
-  for (std::size_t side = 0; side < 2; ++side) {
-    setups[side] = {window_.settings(), window_.model()};
-    apply_compare_side(sides_[side], setups[side].settings, setups[side].model);
-    labels_[side] = model_label(setups[side].settings, setups[side].model);
-  }
+  const std::array<ModelSetup, 2> setups = compare_setups(sides_, {window_.settings(), window_.model()});
+  for (std::size_t side = 0; side < 2; ++side) labels_[side] = model_label(setups[side].settings, setups[side].model);
   message_->hide();
   if (const auto& refusal = window_.refusal()) {
     show_message(qt_text(refusal->caption + ": " + refusal->text));

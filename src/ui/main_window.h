@@ -145,7 +145,8 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
 
   // The slate of the schedule shown (File > Print..., File > Export):
   // none, with the reason in a box, when the plan as it stands has no
-  // schedule.
+  // schedule. With File > Compare on Slate ticked it ends with the page
+  // comparing the two models chosen in the Compare window.
   std::optional<SlateContent> slate();
   void print_slate();
   void preview_slate();
@@ -320,6 +321,7 @@ class MainWindow : public QMainWindow, private PlanEditTarget {
     QAction* export_pdf = nullptr;
     QAction* export_png = nullptr;
     QAction* export_svg = nullptr;
+    QAction* slate_compare = nullptr;
     QAction* paper_a4 = nullptr;
     QAction* paper_letter = nullptr;
   } actions_;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "settings/paper_store.h"
 #include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
@@ -149,6 +150,11 @@ void MainWindow::build_file_actions() {
                               QStringLiteral("Write the dive profile picture to a PNG image"));
   a.export_svg = named_action(this, "export_svg", QStringLiteral("Profile as &SVG..."),
                               QStringLiteral("Write the dive profile picture to an SVG drawing"));
+  a.slate_compare = named_action(this, "slate_compare", QStringLiteral("Compare on S&late"),
+                                 QStringLiteral("Print and export the slate with a last page comparing the plan "
+                                                "under the two models chosen in View > Compare"));
+  a.slate_compare->setCheckable(true);
+  a.slate_compare->setChecked(load_slate_compare());
   auto* papers = new QActionGroup(this);
   a.paper_a4 = named_action(papers, "paper_a4", QStringLiteral("A4"), QStringLiteral("Print and export on A4"));
   a.paper_letter = named_action(papers, "paper_letter", QStringLiteral("Letter"),
@@ -171,12 +177,13 @@ void MainWindow::build_file_actions() {
   connect(a.export_svg, &QAction::triggered, this, [this] {
     export_chosen("Export Profile as SVG", "SVG drawings (*.svg)", ".svg", &MainWindow::export_profile_to);
   });
+  connect(a.slate_compare, &QAction::toggled, this, [](bool wanted) { save_slate_compare(wanted); });
   connect(a.paper_a4, &QAction::triggered, this, [this] { set_paper_size(PaperSize::a4); });
   connect(a.paper_letter, &QAction::triggered, this, [this] { set_paper_size(PaperSize::letter); });
 }
 
 // New, Open, Open Recent, Save Plan, Save Plan As; Print, Print Preview,
-// Export and Paper; before the place kept for more plan-file actions.
+// Export, Compare on Slate and Paper; before the place kept for more plan-file actions.
 void MainWindow::build_file_menu(QMenu* file) {
   const Actions& a = actions_;
   file->insertActions(plan_files_place_, {a.new_plan, a.open_plan});
@@ -191,6 +198,7 @@ void MainWindow::build_file_menu(QMenu* file) {
   exports->setObjectName(QStringLiteral("export"));
   exports->addActions({a.export_pdf, a.export_png, a.export_svg});
   file->insertMenu(plan_files_place_, exports);
+  file->insertAction(plan_files_place_, a.slate_compare);
   auto* paper = new QMenu(QStringLiteral("Pa&per"), file);
   paper->setObjectName(QStringLiteral("paper"));
   paper->addActions({a.paper_a4, a.paper_letter});

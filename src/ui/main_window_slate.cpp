@@ -8,7 +8,9 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "app/model_comparison.h"
 #include "contingency/contingency_calculator.h"
+#include "settings/compare_store.h"
 #include "settings/contingency_store.h"
 #include "slate/paint_slate.h"
 #include "slate/slate_pdf.h"
@@ -38,6 +40,18 @@ std::optional<SlateContent> MainWindow::slate() {
   const PlanDocument document = plan_document();
   const ContingencySet contingencies = calculate_contingencies(
       {document.page, settings_, rate_lines_, tissue_in_, load_contingency_settings(), model_, cylinders_});
+  // The two models of the Compare window, from the same plan and state as
+  // the schedule shown, whether or not the window is open.
+  const bool compare = actions_.slate_compare->isChecked();
+  ModelComparison comparison;
+  std::array<std::string, 2> failures;
+  std::array<ComparedSchedule, 2> compared;
+  if (compare) {
+    const std::array<ModelSetup, 2> setups = compare_setups(load_compare_sides(), {settings_, model_});
+    std::array<Calculator, 2> calculators;
+    compare_models(document.page, rate_lines_, tissue_in_, setups, comparison, calculators);
+    compared = compared_schedules(comparison, setups, failures);
+  }
   std::string title = plan_file_.title;
   if (title.empty() && !plan_file_.path.empty()) {
     title = QFileInfo(QString::fromStdString(plan_file_.path)).completeBaseName().toStdString();
@@ -49,7 +63,9 @@ std::optional<SlateContent> MainWindow::slate() {
        .model = model_,
        .schedule = *shown_schedule_,
        .warnings = warnings_,
-       .contingencies = &contingencies});
+       .contingencies = &contingencies,
+       .comparison = compare ? &compared : nullptr,
+       .comparison_failures = failures});
 }
 
 void MainWindow::print_slate() {

@@ -40,6 +40,31 @@ std::string pdf_text(const QString& pdf) {
   return poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).toStdString();
 }
 
+// One page's text, its ligatures ("ﬀ", "ﬁ") spelled out as a diver searches.
+std::string page_text(const QString& pdf, int page) {
+  const QString number = QString::number(page);
+  return poppler("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                               pdf, QStringLiteral("-")})
+      .normalized(QString::NormalizationForm_KC)
+      .toStdString();
+}
+
+int page_count(const QString& pdf) {
+  const std::string info = poppler("pdfinfo", {pdf}).toStdString();
+  std::smatch pages;
+  return std::regex_search(info, pages, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(pages[1]) : 0;
+}
+
+// One page of a PDF as a PNG beside the screenshots.
+void page_picture(const QString& pdf, int page, const char* name) {
+  QDir().mkpath(QStringLiteral(BRENNIC_SCREENS_DIR));
+  const QString png = QStringLiteral(BRENNIC_SCREENS_DIR "/") + QString::fromLatin1(name);
+  poppler("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+                       pdf, png});
+  EXPECT_FALSE(QImage(png + QStringLiteral(".png")).isNull()) << name;
+}
+
 // A row as the slate sets it: its cells left to right on one line.
 std::regex row_pattern(const nlohmann::json& row) {
   std::string pattern;
@@ -94,6 +119,72 @@ TEST_F(CliExport, ThePdfSlateHoldsEveryRowAndTheAssumptions) {
   }
 }
 
+// --compare beside --pdf: the slate of the plan under the model in force,
+// page for page as without it, and one more page at the end with both
+// models, their run times and the difference as --compare prints them.
+TEST_F(CliExport, TheSlateEndsWithTheComparisonWhenAsked) {
+  const std::vector<std::string> models{"--compare", "vpm-b+2", "zhl16c:30/70"};
+  const CliOutput printed = run_cli_with(joined(trimix_100m(), models));
+  ASSERT_EQ(printed.status, kExitSchedule) << printed.err;
+  std::smatch run_times;
+  ASSERT_TRUE(std::regex_search(printed.out, run_times, std::regex(R"(Run time +(\S+) +(\S+)\n)"))) << printed.out;
+
+  for (const char* paper : {"A4", "Letter"}) {
+    SCOPED_TRACE(paper);
+    const std::vector<std::string> pdf{"--pdf", file("plain.pdf"), "--paper", paper};
+    const CliOutput plain = run_export_with(joined(trimix_100m(), pdf));
+    ASSERT_EQ(plain.status, kExitSchedule) << plain.err;
+    const CliOutput compared =
+        run_export_with(joined(joined(trimix_100m(), {"--pdf", file("compared.pdf"), "--paper", paper}), models));
+    ASSERT_EQ(compared.status, kExitSchedule) << compared.err;
+    EXPECT_EQ(compared.err, "");
+    EXPECT_EQ(compared.out, plain.out) << "the schedule printed is the plan's under the model in force";
+
+    const int pages = page_count(path("plain.pdf"));
+    ASSERT_GT(pages, 0);
+    ASSERT_EQ(page_count(path("compared.pdf")), pages + 1);
+    // The same pages but for their count and the minute each was made.
+    const std::regex made(R"(\d{4}-\d\d-\d\d \d\d:\d\d)");
+    for (int page = 1; page <= pages; ++page) {
+      const std::string numbered = "Page " + std::to_string(page) + " of ";
+      EXPECT_EQ(std::regex_replace(page_text(path("compared.pdf"), page), made, "made"),
+                std::regex_replace(std::regex_replace(page_text(path("plain.pdf"), page), made, "made"),
+                                   std::regex(numbered + std::to_string(pages)), numbered + std::to_string(pages + 1)))
+          << "page " << page;
+    }
+    const std::string last = page_text(path("compared.pdf"), pages + 1);
+    for (const std::string& words :
+         {std::string("The plan under two models"), std::string("Difference"), std::string("Run time"),
+          std::string("First stop"), std::string("VPM-B +2 (solid line)"), std::string("ZH-L16C GF 30/70 (dashed line)"),
+          std::string("Brennic is a planning tool."),
+          "Page " + std::to_string(pages + 1) + " of " + std::to_string(pages + 1)}) {
+      EXPECT_NE(last.find(words), std::string::npos) << words << "\n" << last;
+    }
+    const std::regex run_time_row("Run time +" + run_times[1].str() + " +" + run_times[2].str() + " +\\+");
+    EXPECT_TRUE(std::regex_search(last, run_time_row)) << last;
+    page_picture(path("compared.pdf"), pages + 1,
+                 std::string(paper) == "A4" ? "slate_comparison_a4" : "slate_comparison_letter");
+  }
+}
+
+// A model that gives no schedule: said on standard error and on the page,
+// the other model's schedule beside it, the slate of the plan written.
+TEST_F(CliExport, AComparedModelWithoutAScheduleIsSaidOnThePage) {
+  const std::vector<std::string> high{"--set", "dive_elevation=1500", "--level", "35, 30, 28", "--pdf",
+                                      file("slate.pdf"), "--compare", "vpm-b", "zhl16c:20/20"};
+  const CliOutput run = run_export_with(joined(joined({"--defaults"}, metric_options()), high));
+  ASSERT_EQ(run.status, kExitSchedule) << run.err;
+  EXPECT_NE(run.err.find("brennic-cli: ZH-L16C GF 20/20: The stop at 3 does not clear within 3000 minutes"),
+            std::string::npos)
+      << run.err;
+  const int pages = page_count(path("slate.pdf"));
+  const std::string last = page_text(path("slate.pdf"), pages);
+  for (const char* words : {"ZH-L16C GF 20/20: The stop at 3 does not clear", "ZH-L16C GF 20/20 (dashed line): no schedule",
+                            "VPM-B +2 (solid line)", "Difference"}) {
+    EXPECT_NE(last.find(words), std::string::npos) << words << "\n" << last;
+  }
+}
+
 // The profile in SVG: well-formed XML, each leg one path (a leg that
 // travels on one gas and holds its depth on another, two).
 TEST_F(CliExport, TheSvgProfileIsWellFormedWithOnePathPerLeg) {
@@ -141,7 +232,12 @@ TEST_F(CliExport, ExportsThatCannotBeMadeWriteNothing) {
       {{"--pdf", file("slate.pdf"), "--paper", "A3"}, kExitUsage, "expected A4 or Letter"},
       {{"--paper", "A4"}, kExitUsage, "--paper is the paper of --pdf"},
       {{"--pdf", path("").toStdString()}, kExitUsage, "--pdf: "},
-      {{"--pdf", file("slate.pdf"), "--compare", "vpm-b", "zhl16c"}, kExitUsage, "cannot be used with --compare"},
+      {{"--profile", file("profile.svg"), "--compare", "vpm-b", "zhl16c"}, kExitUsage,
+       "--profile draws one calculated plan: it cannot be used with --compare"},
+      {{"--pdf", file("slate.pdf"), "--compare", "vpm-b+9", "zhl16c"}, kExitUsage,
+       "--compare \"vpm-b+9\": conservatism \"+9\" must be +0 to +5"},
+      {{"--pdf", file("slate.pdf"), "--compare", "vpm-b", "zhl16c", "--save"}, kExitUsage,
+       "--compare calculates two dives"},
   };
   for (const Case& c : cases) {
     const CliOutput run = run_export_with(joined(trimix_100m(), c.options));

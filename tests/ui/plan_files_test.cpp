@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include <QDir>
@@ -9,11 +10,14 @@
 
 #include "cli/cli_runner.h"
 #include "results/result_columns.h"
+#include "settings/compare_store.h"
 #include "settings/model_choice_store.h"
+#include "settings/paper_store.h"
 #include "settings/plan_file.h"
 #include "settings/plan_lines_store.h"
 #include "settings/recent_plans_store.h"
 #include "settings/settings_store.h"
+#include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/plan_page_widget.h"
 #include "ui_test_support.h"
@@ -271,6 +275,65 @@ TEST_F(PlanFilesTest, TheWindowsSlateIsTheScheduleShownOnThePaperChosen) {
   EXPECT_FALSE(QFile::exists(path("refused.pdf")));
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_NE(modals.messages[0].text.find("There is no schedule"), std::string::npos);
+}
+
+// File > Compare on Slate: the slate ends with the page comparing the two
+// models kept for the Compare window, calculated from the plan shown
+// whether or not that window is open; kept for the next start.
+TEST_F(PlanFilesTest, CompareOnSlateEndsTheSlateWithTheStoredModels) {
+  ASSERT_EQ(save_compare_sides({CompareSide{ModelName::vpm_b, 4, {30, 70}},
+                                CompareSide{ModelName::zhl16c_gf, 2, {50, 85}}}),
+            "");
+  start({"200, 25, 18/45"}, {"50", "100"});
+  EXPECT_FALSE(load_slate_compare());
+  const auto pdf = [this](const char* name) {
+    EXPECT_TRUE(window->export_pdf_to(file(name)));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path(name)});
+    EXPECT_TRUE(info.waitForFinished(30000));
+    std::smatch pages;
+    const std::string text = info.readAllStandardOutput().toStdString();
+    return std::regex_search(text, pages, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(pages[1]) : 0;
+  };
+  const int plain = pdf("plain.pdf");
+  ASSERT_GT(plain, 0);
+
+  testing::trigger_action(*window, "slate_compare");
+  EXPECT_TRUE(load_slate_compare());
+  EXPECT_FALSE(window->compare_window()->isVisible()) << "the Compare window stays closed";
+  ASSERT_EQ(pdf("compared.pdf"), plain + 1);
+  QProcess text;
+  const QString last = QString::number(plain + 1);
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), last, QStringLiteral("-l"),
+                                          last, path("compared.pdf"), QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  // Ligatures ("ﬀ") spelled out as a diver searches.
+  const std::string words =
+      QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).toStdString();
+  const CliOutput cli = run_cli_with({"--level", "200, 25, 18/45", "--deco", "50", "--deco", "100", "--compare",
+                                      "vpm-b+4", "zhl16c:50/85"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  std::smatch run_times;
+  ASSERT_TRUE(std::regex_search(cli.out, run_times, std::regex(R"(Run time +(\S+) +(\S+)\n)"))) << cli.out;
+  EXPECT_TRUE(std::regex_search(words, std::regex("Run time +" + run_times[1].str() + " +" + run_times[2].str())))
+      << words;
+  for (const char* expected : {"VPM-B +4 (solid line)", "ZH-L16C GF 50/85 (dashed line)", "Difference"}) {
+    EXPECT_NE(words.find(expected), std::string::npos) << expected << "\n" << words;
+  }
+
+  int previewed = 0;
+  modals.then([&previewed](QDialog& dialog) {
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    preview->updatePreview();
+    previewed = preview->pageCount();
+    return QDialog::Rejected;
+  });
+  testing::trigger_action(*window, "print_preview");
+  EXPECT_EQ(previewed, plain + 1);
+
+  testing::trigger_action(*window, "slate_compare");
+  EXPECT_FALSE(load_slate_compare());
+  EXPECT_EQ(pdf("again.pdf"), plain);
 }
 
 }  // namespace
