@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "contingency/schedule_totals.h"
+#include "results/schedule_summary.h"
 #include "plan/number_ops.h"
 #include "plan/number_text.h"
 #include "results/row_texts.h"
@@ -17,9 +17,9 @@ bool times_with_seconds(const Schedule& schedule) {
   return !schedule.rows.empty() && schedule.rows.back().min_stop_time < 1.0;
 }
 
-std::string first_stop_text(const ScheduleTotals& totals, bool metric) {
-  if (!totals.first_stop) return "-";
-  return depth_text(*totals.first_stop) + " " + depth_unit_text(metric);
+std::string first_stop_text(const ScheduleSummary& summary, bool metric) {
+  if (!summary.first_stop) return "-";
+  return depth_text(*summary.first_stop) + " " + depth_unit_text(metric);
 }
 
 std::string gas_used_text(const Schedule& schedule) {
@@ -69,18 +69,18 @@ ContingencyRow contingency_row(const ScenarioResult& scenario, const ScenarioRes
     return row;
   }
   const Schedule& schedule = scenario.outcome.schedule;
-  const ScheduleTotals totals = schedule_totals(schedule);
+  const ScheduleSummary summary = summarise(schedule);
   const bool seconds = times_with_seconds(schedule);
-  row.cells[kFirstStop] = first_stop_text(totals, schedule.metric);
-  row.cells[kDecoTime] = format_minutes(totals.deco_time, seconds);
-  row.cells[kRunTime] = format_minutes(totals.run_time, seconds);
+  row.cells[kFirstStop] = first_stop_text(summary, schedule.metric);
+  row.cells[kDecoTime] = format_minutes(summary.ascent_time, seconds);  // leaving the bottom to the surface
+  row.cells[kRunTime] = format_minutes(summary.run_time, seconds);
   row.cells[kCnsAfter] = format_fixed(schedule.cns_after, 1);
   row.cells[kOtu] = format_int(truncate_whole(schedule.otu));
   row.cells[kGasUsed] = gas_used_text(schedule);
   row.short_of_gas = scenario.short_of_gas();
   if (row.short_of_gas) row.cells[kGasUsed] += "; " + shortage_text(scenario.gas);
   if (&scenario != &planned && planned.ok()) {
-    row.cells[kRunChange] = run_change_text(totals.run_time, schedule_totals(planned.outcome.schedule).run_time);
+    row.cells[kRunChange] = run_change_text(summary.run_time, summarise(planned.outcome.schedule).run_time);
   }
   return row;
 }

@@ -12,7 +12,10 @@ ScheduleSummary summarise(const Schedule& schedule) {
   summary.run_time = schedule.rows.back().run_time;
   double bottom_end = 0.0;
   for (const ScheduleRow& row : schedule.rows) {
-    if (row.kind == RowKind::level) bottom_end = row.run_time;
+    if (row.kind == RowKind::level) {
+      bottom_end = row.run_time;
+      summary.first_stop.reset();  // a stop between levels is not the ascent's
+    }
     if (row.kind != RowKind::stop) continue;
     if (!summary.first_stop) summary.first_stop = row.end_depth;
     summary.deco_time += row.time;

@@ -13,7 +13,7 @@ struct ScheduleSummary {
   double run_time = 0.0;             // at the surface
   double ascent_time = 0.0;          // from the end of the last level to the surface, stops included
   double deco_time = 0.0;            // the stops' times added up, as the table shows them
-  std::optional<double> first_stop;  // the first decompression stop; none without stops
+  std::optional<double> first_stop;  // the first stop of the ascent from the last level; none without
 };
 
 ScheduleSummary summarise(const Schedule& schedule);

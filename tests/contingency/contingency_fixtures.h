@@ -8,19 +8,6 @@
 
 namespace brennic::testing {
 
-// Metres, 3 m stops and last stop, oxygen at 6 m, 9 m/min up and 18 m/min down.
-inline PlanLines in_metres(PlanLines lines) {
-  lines.settings.depth_unit = 1;
-  lines.settings.metric = 1;
-  lines.settings.stop_step = 3;
-  lines.settings.last_stop_oc = 3;
-  lines.settings.last_stop_ccr = 3;
-  lines.settings.max_depth_o2 = 6;
-  lines.rate_lines.ascent_lines = {"150-0, 9"};
-  lines.rate_lines.descent_lines = {"0-150, 18"};
-  return lines;
-}
-
 inline ContingencyInput contingency_input(const PlanLines& lines, ContingencySettings contingency = {}) {
   return {lines.page, lines.settings, lines.rate_lines, lines.carried_in, contingency};
 }

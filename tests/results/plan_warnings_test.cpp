@@ -15,26 +15,12 @@ using testing::calculate_lines;
 using testing::CalculatedPlan;
 using testing::PlanLines;
 
-// Metres, salt water, 3 m stops, oxygen to 6 m, 9 m/min up and 18 m/min down.
-PlanLines in_metres(PlanLines lines) {
-  PlannerSettings& s = lines.settings;
-  s.depth_unit = 1;
-  s.metric = 1;
-  s.stop_step = 3;
-  s.last_stop_oc = 3;
-  s.last_stop_ccr = 3;
-  s.max_depth_o2 = 6;
-  lines.rate_lines.ascent_lines = {"150-0, 9"};
-  lines.rate_lines.descent_lines = {"0-150, 18"};
-  return lines;
-}
-
 PlanLines open_circuit(std::vector<std::string> levels, std::vector<std::string> decos = {}) {
-  return in_metres(testing::open_circuit_lines(std::move(levels), std::move(decos)));
+  return testing::in_metres(testing::open_circuit_lines(std::move(levels), std::move(decos)));
 }
 
 PlanLines closed_circuit(std::vector<std::string> levels, std::vector<std::string> decos = {}) {
-  return in_metres(testing::closed_circuit_lines(std::move(levels), std::move(decos)));
+  return testing::in_metres(testing::closed_circuit_lines(std::move(levels), std::move(decos)));
 }
 
 struct Warned {

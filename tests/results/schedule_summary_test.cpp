@@ -27,6 +27,16 @@ TEST(ScheduleSummary, RunTimeAscentTimeAndTheFirstStop) {
   EXPECT_EQ(*summary.first_stop, 30.0) << "the arrival row is no stop";
 }
 
+TEST(ScheduleSummary, TheFirstStopIsThatOfTheAscentFromTheLastLevel) {
+  Schedule schedule;
+  schedule.rows = {row(RowKind::descent, 60, 3.3), row(RowKind::level, 60, 20), row(RowKind::ascent, 45, 21.7),
+                   row(RowKind::stop, 45, 22.7),    row(RowKind::level, 40, 35), row(RowKind::ascent, 21, 37.1),
+                   row(RowKind::stop, 21, 38.1),    row(RowKind::stop, 18, 40.4), row(RowKind::surface, 0, 62.4)};
+  const ScheduleSummary summary = summarise(schedule);
+  EXPECT_EQ(summary.first_stop, 21.0) << "the stop between the levels is not the first stop of the ascent";
+  EXPECT_EQ(summary.ascent_time, 62.4 - 35.0);
+}
+
 TEST(ScheduleSummary, NoStopsAndNoRows) {
   Schedule schedule;
   EXPECT_FALSE(summarise(schedule).first_stop.has_value());

@@ -32,8 +32,7 @@ inline PlanLines open_circuit_lines(std::vector<std::string> levels,
 
 // Metres of sea water, 3 m stops, last stop 3 m, oxygen from 6 m, 9 m/min
 // up and 18 m/min down (brennic-cli's metric_options in tests/cli).
-inline PlanLines metric_lines(std::vector<std::string> levels, std::vector<std::string> decos = {}) {
-  PlanLines lines = open_circuit_lines(std::move(levels), std::move(decos));
+inline PlanLines in_metres(PlanLines lines) {
   lines.settings.depth_unit = 1;
   lines.settings.metric = 1;
   lines.settings.stop_step = 3;
@@ -42,6 +41,10 @@ inline PlanLines metric_lines(std::vector<std::string> levels, std::vector<std::
   lines.settings.max_depth_o2 = 6;
   lines.rate_lines = {{"150-0, 9"}, {"0-150, 18"}};
   return lines;
+}
+
+inline PlanLines metric_lines(std::vector<std::string> levels, std::vector<std::string> decos = {}) {
+  return in_metres(open_circuit_lines(std::move(levels), std::move(decos)));
 }
 
 inline PlanLines closed_circuit_lines(std::vector<std::string> levels,
