@@ -90,7 +90,10 @@ MainWindow::MainWindow(ModalHost& modals, QWidget* parent)
 
 MainWindow::~MainWindow() {
   recalculation_->stop();
+  // Children go after this window has stopped being one: none may call it
+  // back (the undo stack announces its clearing as it is destroyed).
   page_->disconnect(this);
+  undo_->disconnect(this);
   release_plan(&plan_);
 }
 
