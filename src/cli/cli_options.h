@@ -46,7 +46,7 @@ struct CliOptions {
   std::string profile;     // --profile: where to write the profile picture (.svg or .png)
   std::string paper;       // --paper: A4 or Letter; empty for the chosen or the locale's
   ModelOptions models;
-  std::vector<std::string> cylinders;  // --cylinder MIX=SPEC
+  std::vector<std::string> cylinders;  // --cylinder MIX=CYLINDERS
   std::vector<std::string> reserves;   // --reserve MIX=RULE
 };
 

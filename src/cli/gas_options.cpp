@@ -40,7 +40,7 @@ std::string preset_names() {
 
 void describe_gas_options(CLI::App& app, CliOptions& o) {
   const std::string cylinder_help =
-      "MIX=SPEC: the cylinders carried for a mix of the plan; SPEC is [Nx]SIZE@FILL in the plan's units "
+      "MIX=CYLINDERS: the cylinders carried for a mix of the plan; CYLINDERS is [Nx]SIZE@FILL in the plan's units "
       "(\"18/45=2x12@232\": two 12 l cylinders at 232 bar; \"50=80@3000\": 80 cu ft rated, filled to 3000 psi; in "
       "cubic feet SIZE/RATED@FILL gives another rated pressure) or a preset (" +
       preset_names() +
@@ -64,9 +64,9 @@ std::string apply_gas_options(const CliOptions& o, PlanDocument& plan) {
   std::string value;
   for (const std::string& given : o.cylinders) {
     if (!split_mix(given, mix, value))
-      return "--cylinder expects MIX=SPEC with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
+      return "--cylinder expects MIX=CYLINDERS with MIX a mix such as 18/45 or 50, got \"" + given + "\"";
     std::string problem;
-    const auto read = read_cylinder_spec(value, units, problem);
+    const auto read = read_cylinder_text(value, units, problem);
     if (!read) return "--cylinder " + given + ": " + problem;
     if (MixCylinders* entry = entry_of(cylinders, mix)) {
       entry->cylinders = *read;
@@ -82,7 +82,7 @@ std::string apply_gas_options(const CliOptions& o, PlanDocument& plan) {
     if (!read) return "--reserve " + given + ": " + problem;
     MixCylinders* entry = entry_of(cylinders, mix);
     if (entry == nullptr)
-      return "--reserve " + given + ": no cylinders are given for the mix " + mix + " (--cylinder " + mix + "=SPEC)";
+      return "--reserve " + given + ": no cylinders are given for the mix " + mix + " (--cylinder " + mix + "=CYLINDERS)";
     const Reserve kept = entry->reserve;
     entry->reserve = *read;
     if (read->rule == ReserveRule::minimum_gas && kept.rule == ReserveRule::minimum_gas) {

@@ -11,10 +11,10 @@ class App;
 
 namespace brennic {
 
-// --cylinder MIX=SPEC and --reserve MIX=RULE.
+// --cylinder MIX=CYLINDERS and --reserve MIX=RULE.
 void describe_gas_options(CLI::App& app, CliOptions& options);
 
-// Gives the plan the cylinders and reserves of the command line, SPEC in
+// Gives the plan the cylinders and reserves of the command line, CYLINDERS in
 // the plan's volume unit as it stands after the other options (litres and
 // bar, or cubic feet and psi). A mix keeps the cylinders of a plan file
 // until --cylinder gives it others; a mix given cylinders here starts with

@@ -124,7 +124,7 @@ std::string reserve_problem(const Reserve& r) {
   return {};
 }
 
-std::optional<Cylinders> read_cylinder_spec(std::string_view text, CylinderUnits units, std::string& problem) {
+std::optional<Cylinders> read_cylinder_text(std::string_view text, CylinderUnits units, std::string& problem) {
   const std::string expected =
       units == CylinderUnits::litres_bar
           ? "expected [Nx]SIZE@FILL in litres and bar (\"2x12@232\") or a preset name (\"12l\", \"AL80\")"
@@ -199,7 +199,7 @@ std::optional<Reserve> read_reserve_rule(std::string_view text, std::string& pro
   return reserve;
 }
 
-std::string cylinder_spec_text(const Cylinders& c) {
+std::string cylinders_text(const Cylinders& c) {
   const std::string count = c.count == 1 ? "" : std::to_string(c.count) + "x";
   if (const auto preset = find_cylinder_preset(c.preset); preset && preset->size == c.size &&
                                                            preset->rated_pressure == c.rated_pressure &&

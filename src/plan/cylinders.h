@@ -64,18 +64,18 @@ std::optional<Cylinders> find_cylinder_preset(std::string_view name);
 // and psi; in cubic feet "SIZE/RATED@FILL" names the rated pressure, which
 // is the fill pressure when left out), or a preset name with an optional
 // "@FILL". On a fault returns none and says why in `problem`.
-std::optional<Cylinders> read_cylinder_spec(std::string_view text, CylinderUnits units, std::string& problem);
+std::optional<Cylinders> read_cylinder_text(std::string_view text, CylinderUnits units, std::string& problem);
 
 // "all", "half", "thirds", "N%" (0 < N < 100) or "minimum".
 std::optional<Reserve> read_reserve_rule(std::string_view text, std::string& problem);
 
-// The checks of read_cylinder_spec on values already in numbers (a plan
+// The checks of read_cylinder_text on values already in numbers (a plan
 // file, the window): "" when the cylinders can be used.
 std::string cylinders_problem(const Cylinders& cylinders);
 std::string reserve_problem(const Reserve& reserve);
 
-// The spec as read_cylinder_spec reads it: "2x12@232", "77.4/3000@3000", "AL80".
-std::string cylinder_spec_text(const Cylinders& cylinders);
+// The cylinders as read_cylinder_text reads them: "2x12@232", "77.4/3000@3000", "AL80".
+std::string cylinders_text(const Cylinders& cylinders);
 // "all", "half", "thirds", "25%", "minimum".
 std::string reserve_rule_text(const Reserve& reserve);
 // What the diver reads: "2 x 12 l at 232 bar", "AL80 at 3000 psi", "80 cu ft

@@ -37,7 +37,7 @@ TEST(CylinderSpec, ReadsSizesPressuresAndPresets) {
     std::string problem;
     // A preset keeps its own units whatever the plan's are.
     const CylinderUnits plan_units = std::string(c.preset).empty() ? c.units : CylinderUnits::litres_bar;
-    const auto read = read_cylinder_spec(c.text, plan_units, problem);
+    const auto read = read_cylinder_text(c.text, plan_units, problem);
     ASSERT_TRUE(read) << problem;
     EXPECT_EQ(read->units, c.units);
     EXPECT_EQ(read->count, c.count);
@@ -45,9 +45,9 @@ TEST(CylinderSpec, ReadsSizesPressuresAndPresets) {
     EXPECT_EQ(read->rated_pressure, c.rated);
     EXPECT_EQ(read->fill_pressure, c.fill);
     EXPECT_EQ(read->preset, c.preset);
-    // Written back, the spec reads the same.
-    const auto again = read_cylinder_spec(cylinder_spec_text(*read), plan_units, problem);
-    ASSERT_TRUE(again) << cylinder_spec_text(*read) << ": " << problem;
+    // Written back, the text reads the same.
+    const auto again = read_cylinder_text(cylinders_text(*read), plan_units, problem);
+    ASSERT_TRUE(again) << cylinders_text(*read) << ": " << problem;
     EXPECT_EQ(again->count, read->count);
     EXPECT_EQ(again->size, read->size);
     EXPECT_EQ(again->fill_pressure, read->fill_pressure);
@@ -82,7 +82,7 @@ TEST(CylinderSpec, RefusesWhatIsNotACylinderAndSaysWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::string problem;
-    EXPECT_FALSE(read_cylinder_spec(c.text, c.units, problem));
+    EXPECT_FALSE(read_cylinder_text(c.text, c.units, problem));
     EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
     EXPECT_NE(problem.find("expected [Nx]SIZE"), std::string::npos) << problem;
   }
