@@ -61,8 +61,10 @@ void SchedulePanel::show_schedule(const Schedule& schedule, bool whole_minute_st
 }
 
 void SchedulePanel::show_refusal(const MessageBoxText& refusal) {
-  message_->setText(
-      refusal_html(refusal, QStringLiteral("The schedule shown is the last one calculated, not this plan's.")));
+  const bool schedule_shown = table_->topLevelItemCount() > 0;
+  message_->setText(refusal_html(
+      refusal, schedule_shown ? QStringLiteral("The schedule shown is the last one calculated, not this plan's.")
+                              : QString()));
   message_->show();
   set_stale(true);
 }

@@ -52,11 +52,13 @@ ScheduleTable::ScheduleTable(QWidget* parent) : QTreeWidget(parent) {
   header()->setStretchLastSection(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHeaderHidden(true);  // no columns before the first schedule
 }
 
 void ScheduleTable::show_schedule(const Schedule& schedule, bool whole_minute_stops) {
   const ResultColumns columns = result_columns(schedule.metric, schedule.breathing_mode, whole_minute_stops);
   setUpdatesEnabled(false);
+  setHeaderHidden(false);
   set_columns(columns);
   for (int i = 0; i < kResultColumnCount; ++i) {
     headerItem()->setToolTip(i, column_tip(i, columns[static_cast<std::size_t>(i)], schedule.metric));

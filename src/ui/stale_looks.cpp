@@ -23,8 +23,9 @@ void grey_text(QWidget& widget, bool grey) {
 QString refusal_html(const MessageBoxText& refusal, const QString& stale_note) {
   QString text = qt_text(refusal.text).toHtmlEscaped();
   text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  return QStringLiteral("<b>%1</b> &nbsp;%2<br><i>%3</i>")
-      .arg(qt_text(refusal.caption).toHtmlEscaped(), text, stale_note.toHtmlEscaped());
+  const QString head = QStringLiteral("<b>%1</b> &nbsp;%2").arg(qt_text(refusal.caption).toHtmlEscaped(), text);
+  if (stale_note.isEmpty()) return head;
+  return head + QStringLiteral("<br><i>%1</i>").arg(stale_note.toHtmlEscaped());
 }
 
 void colour_message(QLabel& message, const QPalette& base) {

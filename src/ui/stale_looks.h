@@ -17,6 +17,7 @@ namespace brennic {
 void grey_text(QWidget& widget, bool grey);
 
 // "ERROR" or "Error" in bold, the text, then `stale_note` in italics.
+// An empty `stale_note` (nothing was shown before) adds no second line.
 QString refusal_html(const MessageBoxText& refusal, const QString& stale_note);
 
 // Red on pale red, or pale on dark red: clearly a message, in either palette.

@@ -95,6 +95,24 @@ TEST_F(LiveWindowTest, AtStartTheStoredPlanIsCalculatedAndShown) {
   EXPECT_EQ(window->result_tabs()->tabText(0), "Schedule");
 }
 
+// A first start with no plan: the refusal is said, but nothing claims a
+// previous schedule, and the empty table has no stray heading.
+TEST_F(LiveWindowTest, AnEmptyPlanSaysWhyWithoutClaimingAPreviousSchedule) {
+  start({}, {});
+  ASSERT_FALSE(panel()->message_area()->isHidden());
+  const QString message = panel()->message_area()->text();
+  EXPECT_TRUE(message.contains(QStringLiteral("ERROR"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("last one calculated"))) << message.toStdString();
+  EXPECT_TRUE(panel()->table()->isHeaderHidden());
+
+  page()->levels()->set_lines({"150, 20, 18/35"}, 0);
+  settle();
+  EXPECT_FALSE(panel()->table()->isHeaderHidden());
+  page()->levels()->set_lines({"150, 20, 0"}, 0);
+  settle();
+  EXPECT_TRUE(panel()->message_area()->text().contains(QStringLiteral("last one calculated")));
+}
+
 TEST_F(LiveWindowTest, EditingALevelLineRefillsTheTableWithoutABox) {
   start({"150, 20, 18/35"}, {"50", "100"});
   const Table before = table();
